@@ -81,7 +81,8 @@ void readAsExclusions(const QByteArray& body)
 }
 
 // A Square catalog object that reads is written back as JSON with the
-// item's variation last, whatever else Square's copy holds.
+// item's variation last, whatever else Square's copy holds: under its own
+// id, or under the new one when Square's copy no longer holds it.
 void readAsSquareRetrieve(const QByteArray& body)
 {
     Result<SquareItemUpdate::RetrieveResponse> read =
@@ -89,14 +90,18 @@ void readAsSquareRetrieve(const QByteArray& body)
     if (!read)
         return;
     static const QBInventoryItem item(QStringLiteral("Mug"), QStringLiteral("M-1"), 1, Decimal(1), 0, 0);
-    const QByteArray written = SquareItemUpdate::body(std::move(read).value(), item, QStringLiteral("ITEM1"),
-                                                      QStringLiteral("VAR1"), {}, QStringLiteral("KEY"));
-    const std::optional<JsonReply::Json> sent = JsonReply::parse(written);
+    const SquareItemUpdate::Upsert upsert =
+        SquareItemUpdate::upsert(std::move(read).value(), item, QStringLiteral("ITEM1"), QStringLiteral("VAR1"), {},
+                                 QStringLiteral("KEY"), QStringLiteral("#NEW"));
+    const std::optional<JsonReply::Json> sent = JsonReply::parse(upsert.body);
     if (!sent)
         breakShopifyReplyRule("an update body that is no JSON");
     const JsonReply::Json& variations = sent->at("object").at("item_data").at("variations");
-    if (!variations.is_array() || variations.empty() || variations.back().value("id", std::string()) != "VAR1")
+    const std::string last = upsert.addedVariationId ? "#NEW" : "VAR1";
+    if (!variations.is_array() || variations.empty() || variations.back().value("id", std::string()) != last)
         breakShopifyReplyRule("an update without the item's variation last");
+    if (upsert.addedVariationId && upsert.otherVariationIds.contains(QStringLiteral("VAR1")))
+        breakShopifyReplyRule("a variation added anew beside itself");
 }
 
 }

@@ -3512,6 +3512,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Cost: $%1 → $%2</source>
         <translation>Kosten: $%1 → $%2</translation>
     </message>
+    <message>
+        <source>Price: %1 → %2</source>
+        <translation>Preis: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Kosten: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewRowDelegate</name>
@@ -3541,6 +3549,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>UPDATE</source>
         <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>quantity unknown</source>
+        <translation>Menge unbekannt</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Kosten: %1</translation>
     </message>
 </context>
 <context>

@@ -3512,6 +3512,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Cost: $%1 → $%2</source>
         <translation>Costo: $%1 → $%2</translation>
     </message>
+    <message>
+        <source>Price: %1 → %2</source>
+        <translation>Precio: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Costo: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewRowDelegate</name>
@@ -3541,6 +3549,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>UPDATE</source>
         <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <source>quantity unknown</source>
+        <translation>cantidad desconocida</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Costo: %1</translation>
     </message>
 </context>
 <context>

@@ -3512,6 +3512,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Cost: $%1 → $%2</source>
         <translation>Coût : $%1 → $%2</translation>
     </message>
+    <message>
+        <source>Price: %1 → %2</source>
+        <translation>Prix : %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Coût : %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewRowDelegate</name>
@@ -3541,6 +3549,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>UPDATE</source>
         <translation>MISE À JOUR</translation>
+    </message>
+    <message>
+        <source>quantity unknown</source>
+        <translation>quantité inconnue</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Coût : %1</translation>
     </message>
 </context>
 <context>

@@ -3512,6 +3512,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Cost: $%1 → $%2</source>
         <translation>Costo: $%1 → $%2</translation>
     </message>
+    <message>
+        <source>Price: %1 → %2</source>
+        <translation>Prezzo: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Costo: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewRowDelegate</name>
@@ -3541,6 +3549,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>UPDATE</source>
         <translation>AGGIORNA</translation>
+    </message>
+    <message>
+        <source>quantity unknown</source>
+        <translation>quantità sconosciuta</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Costo: %1</translation>
     </message>
 </context>
 <context>

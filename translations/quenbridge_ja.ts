@@ -3511,6 +3511,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Cost: $%1 → $%2</source>
         <translation>原価: $%1 → $%2</translation>
     </message>
+    <message>
+        <source>Price: %1 → %2</source>
+        <translation>価格: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>原価: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewRowDelegate</name>
@@ -3540,6 +3548,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>quantity unknown</source>
+        <translation>数量不明</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>原価: %1</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,15 @@
 // Supabase Auth {"error": code, "error_description": text}, Supabase Auth
 // {"error_code", "msg"}, Resend {"name", "message"}, many backends
 // {"message"} or {"detail"}, Google {"error": {"code", "message"}}, Shopify's
-// REST Admin API {"errors": text}.
+// REST Admin API {"errors": text}, Square a list {"errors": [{"category",
+// "code", "detail", "field"}]} and GraphQL {"errors": [{"message"}]}.
 struct ServiceErrorBody {
-    // Never empty when present.
+    // Never empty when present. A list gives each entry's words ("detail"
+    // or "message", else its "code") with the field it names in
+    // parentheses, joined by "; ": "Object version does not match latest
+    // database version (object.version)".
     std::optional<QString> message;
+    // Of a list, the first entry's.
     std::optional<QString> code;
 
     // None when the body is no JSON; a JSON body with nothing readable in it

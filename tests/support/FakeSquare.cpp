@@ -13,15 +13,18 @@ namespace {
 using Json = FakeSquare::Json;
 using Answer = FakeHttpPeer::Answer;
 
-Answer squareError(int status, const char* category, const char* code, const QString& detail)
+Answer squareError(int status, const char* category, const char* code, const QString& detail,
+                   const char* field = nullptr)
 {
-    const Json error{{"category", category}, {"code", code}, {"detail", detail.toStdString()}};
+    Json error{{"category", category}, {"code", code}, {"detail", detail.toStdString()}};
+    if (field)
+        error["field"] = field;
     return Answer{status, QByteArray::fromStdString(Json{{"errors", Json::array({error})}}.dump())};
 }
 
-Answer invalidRequest(const char* code, const QString& detail)
+Answer invalidRequest(const char* code, const QString& detail, const char* field = nullptr)
 {
-    return squareError(400, "INVALID_REQUEST_ERROR", code, detail);
+    return squareError(400, "INVALID_REQUEST_ERROR", code, detail, field);
 }
 
 // A write naming a permanent id Square does not hold: Square makes every
@@ -29,6 +32,12 @@ Answer invalidRequest(const char* code, const QString& detail)
 Answer notFoundForUpdate(const QString& id)
 {
     return invalidRequest("NOT_FOUND", u"Object `%1` not found."_s.arg(id));
+}
+
+Answer versionMismatch()
+{
+    return invalidRequest("VERSION_MISMATCH", u"Object version does not match latest database version."_s,
+                          "object.version");
 }
 
 Answer ok(const Json& reply)
@@ -148,6 +157,23 @@ std::optional<Json> FakeSquare::catalogObject(const QString& id) const
         }
     }
     return std::nullopt;
+}
+
+void FakeSquare::deleteVariation(const QString& variationId)
+{
+    const std::lock_guard lock(m_state);
+    for (Json& object : m_objects) {
+        if (!object.contains("item_data") || !object["item_data"].contains("variations"))
+            continue;
+        Json& variations = object["item_data"]["variations"];
+        for (auto variation = variations.begin(); variation != variations.end(); ++variation) {
+            if (text(*variation, "id") != variationId)
+                continue;
+            variations.erase(variation);
+            object["version"] = m_nextVersion++;
+            return;
+        }
+    }
 }
 
 void FakeSquare::setCatalogPageSize(int size)
@@ -383,7 +409,7 @@ FakeHttpPeer::Answer FakeSquare::catalogUpsert(const Json& body)
             return !sent.contains("version") || sent["version"] != stored["version"];
         };
         if (stale(object, m_objects[index]))
-            return invalidRequest("VERSION_MISMATCH", u"Object version does not match latest database version."_s);
+            return versionMismatch();
         if (object.contains("item_data") && object["item_data"].contains("variations")) {
             for (const Json& variation : object["item_data"]["variations"]) {
                 const QString variationId = text(variation, "id");
@@ -393,8 +419,7 @@ FakeHttpPeer::Answer FakeSquare::catalogUpsert(const Json& body)
                 if (!stored)
                     return notFoundForUpdate(variationId);
                 if (stale(variation, *stored))
-                    return invalidRequest("VERSION_MISMATCH",
-                                          u"Object version does not match latest database version."_s);
+                    return versionMismatch();
             }
         }
     }
@@ -434,7 +459,7 @@ FakeHttpPeer::Answer FakeSquare::changeInventory(const Json& body)
         return invalidRequest("MISSING_REQUIRED_PARAMETER", u"Field must be set: changes"_s);
     const Json& changes = body["changes"];
     if (changes.size() > 100)
-        return invalidRequest("INVALID_ARRAY_LENGTH", u"At most 100 changes may be sent at once."_s);
+        return invalidRequest("ARRAY_LENGTH_TOO_LONG", u"At most 100 changes may be sent at once."_s);
     for (const Json& change : changes) {
         if (text(change, "type") != u"PHYSICAL_COUNT" || !change.contains("physical_count"))
             return invalidRequest("INVALID_VALUE", u"Only physical counts are expected here."_s);
@@ -474,6 +499,11 @@ FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
         }
         return values;
     };
+    if (body.contains("catalog_object_ids") && body["catalog_object_ids"].is_array()
+        && qsizetype(body["catalog_object_ids"].size()) > kMaxCountedIds)
+        return invalidRequest("ARRAY_LENGTH_TOO_LONG",
+                              u"At most %1 catalog object ids may be asked for at once."_s.arg(kMaxCountedIds),
+                              "catalog_object_ids");
     const QSet<QString> ids = filter("catalog_object_ids");
     const QSet<QString> locations = filter("location_ids");
     const QSet<QString> states = filter("states");

@@ -18,17 +18,18 @@
 // objects that replaces the whole object and refuses a stale or missing
 // version of the item or of a variation in it, "#" ids made permanent, a
 // missing or deleted object, or a variation it does not hold, refused
-// with 400), locations,
-// and inventory (physical counts set in batches of at most 100, counts read
-// page by page). Writes are
-// idempotent: a repeated key gets its first reply, a key reused for another
-// body is refused. Requests without its access token get 401. Errors come
-// as Square writes them: {"errors":[{"category","code","detail"}]}.
+// with 400), locations, and inventory (physical counts set in batches of
+// at most 100, counts of at most 1,000 objects a request read page by
+// page). Writes are idempotent: a repeated key gets its first reply, a key
+// reused for another body is refused. Requests without its access token
+// get 401. Errors come as Square writes them:
+// {"errors":[{"category","code","detail","field"}]}.
 class FakeSquare : public FakeHttpPeer {
 public:
     using Json = nlohmann::ordered_json;
 
     static constexpr const char* kToken = "EAAAl-square-test-token";
+    static constexpr qsizetype kMaxCountedIds = 1000;
 
     enum class Endpoint { CatalogList, CatalogRetrieve, CatalogUpsert, Locations, ChangeInventory, RetrieveCounts };
 
@@ -80,6 +81,9 @@ public:
     std::optional<Json> catalogObject(const QString& id) const;
     // Objects per catalog page; Square chooses, 100 here unless set.
     void setCatalogPageSize(int size);
+    // Deletes a variation as Square does: it leaves its item, whose version
+    // moves on.
+    void deleteVariation(const QString& variationId);
 
     void addLocation(Json location);
 
@@ -91,6 +95,7 @@ public:
                   const QString& state = QStringLiteral("IN_STOCK"));
     // How many physical counts were applied to the variation at the location.
     int countWrites(const QString& variationId, const QString& locationId) const;
+    // Counts per page; Square chooses, 100 here unless set.
     void setCountsPageSize(int size);
 
     // The next request to `endpoint` meets `fault`.
@@ -139,7 +144,7 @@ private:
     };
     std::optional<PeriodicFault> m_periodicFault;
     int m_catalogPageSize = 100;
-    int m_countsPageSize = 1000;
+    int m_countsPageSize = 100;
     qint64 m_nextId = 1;
     qint64 m_nextVersion = 1'700'000'000'000;
 };

@@ -342,7 +342,8 @@ public:
     // stored catalog item or by SKU (the last variation listed with it),
     // else created; then the counts of the pushed items are set at the
     // chosen location in batches, and each item's pushed quantity moves
-    // only when Square took its count. One save at the end, also after a
+    // only when Square took its count. An import whose count was never
+    // read sends none. One save at the end, also after a
     // creation ended the run, so the catalog items made keep their ids.
     // Without the catalog only stored items go ("Catalog read failed: …").
     // A pull does nothing: Square data comes in through the import preview.
@@ -505,7 +506,9 @@ public:
     // it shows. Rows of excluded items come unticked. Reads the store only.
     // Without a token or a container an empty list and nothing said; a
     // failed catalog read or lookup gives an empty list and sets "Preview
-    // failed: …"; a failed count read leaves the quantities out.
+    // failed: …". Counts not read (no location, or a failed read, which
+    // sets "Stock counts could not be read: …") mark every row
+    // `quantityUnknown`.
     QCoro::Task<QList<ImportPreviewItem>> fetchSquarePreview();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
@@ -596,11 +599,11 @@ public:
     QCoro::Task<ProviderResult<std::optional<QString>>> fetchSquareVariationId(QString baseURL, QString token,
                                                                               QString catalogId);
     // Creates a catalog item with one variation for the item, read before
-    // it is sent. Fails as "Create catalog item failed: HTTP <status>" for a
-    // status Square refused it with, with status 0 and the HTTP client's
-    // words for its other failures (401, 429) and for a reply naming no
-    // permanent ids; a broken connection and a reply that does not read
-    // come back as they are.
+    // it is sent. Fails as "Create catalog item failed: HTTP <status>" and
+    // Square's words for a status Square refused it with, with status 0 and
+    // the HTTP client's words for its other failures (401, 429) and for a
+    // reply naming no permanent ids; a broken connection and a reply that
+    // does not read come back as they are.
     QCoro::Task<ProviderResult<CreatedSquareItem>> createSquareCatalogItem(QString baseURL, QString token,
                                                                           const QBInventoryItem& item,
                                                                           SyncFieldPrefs prefs);
@@ -608,15 +611,21 @@ public:
     // switches select, onto its linked catalog item as Square holds it now:
     // whatever else Square keeps there (category, taxes, pictures, other
     // variations, barcodes) is sent back as retrieved, so the whole-object
-    // write keeps it. The item is read once Square's copy has arrived.
-    // Nothing is sent for an item without both ids. Fails as "Fetch catalog
-    // item failed: …" or "Update catalog item failed: …" with the HTTP
-    // client's words, the status only for a status Square refused with (404
-    // when the item is gone); a retrieved copy that does not read comes back
-    // as the decoder's error.
-    QCoro::Task<ProviderResult<std::monostate>> updateSquareCatalogItem(QString baseURL, QString token,
-                                                                        const QBInventoryItem& item,
-                                                                        SyncFieldPrefs prefs);
+    // write keeps it (SquareItemUpdate). An item shared with other
+    // variations keeps its name and description. The item is read once
+    // Square's copy has arrived. Nothing is sent for an item without both
+    // ids. A variation Square no longer holds is added to the same item
+    // anew: its new permanent id is the result, which the caller stores
+    // (none when the variation stood). Fails as "Fetch catalog item failed:
+    // …" or "Update catalog item failed: …" with the HTTP client's words and
+    // Square's (reason()), the status only for a status Square refused with;
+    // a retrieved copy that does not read comes back as the decoder's error.
+    QCoro::Task<ProviderResult<std::optional<QString>>> updateSquareCatalogItem(QString baseURL, QString token,
+                                                                                const QBInventoryItem& item,
+                                                                                SyncFieldPrefs prefs);
+    // The update failed because Square no longer holds the catalog item: its
+    // read answered 404. A write refused with 404 says no such thing.
+    static bool isSquareItemGone(const ProviderFailure& failure);
     // Sets the counts 100 to a request, all stamped with one time. Never
     // fails: one message per refused batch ("Inventory batch (items
     // 101-200) failed: …"), the other batches still sent.
@@ -636,8 +645,9 @@ public:
                                                                         QString variationId, QString locationId,
                                                                         qint64 quantity);
     // The in-stock counts of the objects at the location, summed per object
-    // (fractions dropped, a count that is no number as 0); an object Square
-    // counts nothing for is absent.
+    // (fractions dropped, a count that is no number as 0), read 1,000
+    // objects a request, page by page; an object Square counts nothing for
+    // is absent. Nothing when any request fails.
     QCoro::Task<ProviderResult<QMap<QString, qint64>>>
     fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
     // When a count was taken, in UTC whole seconds; a time more than a day

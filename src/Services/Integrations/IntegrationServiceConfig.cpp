@@ -72,6 +72,7 @@ QCoro::Task<> IntegrationService::updateConfig(QString provider, ProviderConfigD
 {
     if (usesDirectOAuth()) {
         saveDirectConfig(provider, config);
+        mergeConfig(provider, config);
         co_return;
     }
     const std::optional<QString> bearer = co_await authParams();

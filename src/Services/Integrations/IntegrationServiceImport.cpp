@@ -9,6 +9,7 @@
 #include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Square/SquareRequests.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,8 +119,21 @@ Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
     return true;
 }
 
+// The baseline a Square count merges against. An import whose count was
+// never read holds no baseline and started from 0: its stock is what moved
+// here since, which Square's count is then added to.
+std::optional<qint64> squareBaseline(const QBInventoryItem& item, const std::optional<qint64>& remote)
+{
+    if (remote && item.isSquareImport() && !item.lastSquareSyncedQty())
+        return 0;
+    return item.lastSquareSyncedQty();
+}
+
 Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
 {
+    // A count that could not be read is none: it moves no stock and makes
+    // no baseline, so a push sends no stand-in for it.
+    const std::optional<qint64> remote = row.quantityUnknown ? std::nullopt : row.quantity;
     const QString key = row.squareVariationId.value_or(row.id);
     Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::SquareVariationId, key);
     if (!found)
@@ -127,7 +141,7 @@ Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
     if (QBInventoryItem* match = found.value()) {
         if (row.price)
             match->setSalePrice(row.price);
-        const MergedStock stock = mergedStock(match->quantity(), match->lastSquareSyncedQty(), row.quantity);
+        const MergedStock stock = mergedStock(match->quantity(), squareBaseline(*match, remote), remote);
         match->setQuantity(stock.quantity);
         match->setLastSquareSyncedQty(stock.baseline);
         applyBarcode(*match, row);
@@ -135,17 +149,18 @@ Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
         stampUpdate(*match);
         return true;
     }
-    const QString sku = row.sku.isEmpty() ? QStringLiteral("SQ-") + row.id.right(8) : row.sku;
+    const QString sku = row.sku.isEmpty() ? SquareRequests::placeholderSku(row.id) : row.sku;
     QBInventoryItem* item = newImportedItem(context, row, sku, 0);
-    if (row.quantity)
-        item->setQuantity(*row.quantity);
+    if (remote)
+        item->setQuantity(*remote);
     applyBarcode(*item, row);
     item->setInternalSku(QBInventoryItem::newInternalSku());
     item->setSquareCatalogItemId(row.squareCatalogItemId.value_or(row.id));
     item->setSquareVariationId(row.squareVariationId);
     item->setIsSquareImport(true);
     item->setSyncToSquare(true);
-    item->setLastSquareSyncedQty(row.quantity.value_or(0));
+    if (!row.quantityUnknown)
+        item->setLastSquareSyncedQty(row.quantity.value_or(0));
     return true;
 }
 

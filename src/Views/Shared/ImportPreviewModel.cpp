@@ -1,5 +1,6 @@
 #include "Views/Shared/ImportPreviewModel.h"
 
+#include "Platform/LocaleFormatter.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 
 #include <algorithm>
@@ -112,13 +113,15 @@ QString ImportPreviewModel::importTitle() const
 
 QStringList ImportPreviewModel::computeChanges(const ImportPreviewItem& item)
 {
+    const LocaleFormatter& money = LocaleFormatter::shared();
     QStringList changes;
     if (item.price && item.existingPrice && *item.price != *item.existingPrice)
-        changes.append(tr("Price: $%1 → $%2").arg(item.existingPrice->toString(), item.price->toString()));
+        changes.append(tr("Price: %1 → %2").arg(money.currency(*item.existingPrice), money.currency(*item.price)));
     if (item.quantity && item.existingQuantity && *item.quantity != *item.existingQuantity)
         changes.append(tr("Qty: %1 → %2").arg(*item.existingQuantity).arg(*item.quantity));
     if (item.unitCost && item.existingUnitCost && *item.unitCost != *item.existingUnitCost)
-        changes.append(tr("Cost: $%1 → $%2").arg(item.existingUnitCost->toString(), item.unitCost->toString()));
+        changes.append(
+            tr("Cost: %1 → %2").arg(money.currency(*item.existingUnitCost), money.currency(*item.unitCost)));
     return changes;
 }
 

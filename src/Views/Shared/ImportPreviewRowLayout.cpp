@@ -1,5 +1,6 @@
 #include "Views/Shared/ImportPreviewRowLayout.h"
 
+#include "Platform/LocaleFormatter.h"
 #include "Theme/AppTheme.h"
 #include "Views/Shared/ImportPreviewModel.h"
 
@@ -120,13 +121,16 @@ int ImportPreviewRowLayout::height(const ImportPreviewItem& item)
 
 QStringList ImportPreviewRowLayout::figureTexts(const ImportPreviewItem& item)
 {
+    const LocaleFormatter& money = LocaleFormatter::shared();
     QStringList texts;
     if (item.price)
-        texts.append(u'$' + item.price->toString());
+        texts.append(money.currency(*item.price));
     if (item.quantity)
         texts.append(tr("Qty: %1").arg(*item.quantity));
+    else if (item.quantityUnknown)
+        texts.append(tr("quantity unknown"));
     if (item.unitCost)
-        texts.append(tr("Cost: $%1").arg(item.unitCost->toString()));
+        texts.append(tr("Cost: %1").arg(money.currency(*item.unitCost)));
     return texts;
 }
 

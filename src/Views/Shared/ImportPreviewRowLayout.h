@@ -9,8 +9,9 @@
 
 // Where the parts of one import preview row go and what they say: the
 // check box; the details column (name, "SKU: …", the barcode line with its
-// switch, the change lines); the figures column ("$…", "Qty: …", "Cost:
-// $…"); the NEW or UPDATE badge. Drawing and clicks both read it, so a
+// switch, the change lines); the figures column (the price as money in the
+// user's language, "Qty: …" or "quantity unknown", "Cost: …"); the NEW or
+// UPDATE badge. Drawing and clicks both read it, so a
 // click lands where the switch is drawn. Remote texts are only ever drawn
 // as plain text.
 struct ImportPreviewRowLayout {

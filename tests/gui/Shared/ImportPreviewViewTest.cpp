@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "GuiTestSupport.h"
 
 #include "Views/Shared/ImportPreviewRowLayout.h"
@@ -149,8 +150,10 @@ TEST_F(ImportPreviewSheet, SelectAllDuringASearchTicksOnlyTheShownRows)
     EXPECT_FALSE(view.importButton()->isEnabled());
 }
 
+// Amounts read as money in the user's language, cents and all.
 TEST_F(ImportPreviewSheet, AnUpdateShowsWhatItWouldChangeOldValueFirst)
 {
+    const DefaultLocale english(u"en_US"_s);
     ImportPreviewItem update = previewRow(u"Mug"_s, u"M-1"_s);
     update.isNew = false;
     update.price = Decimal(20);
@@ -159,16 +162,26 @@ TEST_F(ImportPreviewSheet, AnUpdateShowsWhatItWouldChangeOldValueFirst)
     update.existingQuantity = 4;
     update.unitCost = Decimal::fromString(u"12.50");
     update.existingUnitCost = Decimal::fromString(u"12.5");
-    EXPECT_EQ(ImportPreviewModel::changeLines(update), QStringList{u"Price: $18.5 → $20"_s});
+    EXPECT_EQ(ImportPreviewModel::changeLines(update), QStringList{u"Price: $18.50 → $20.00"_s});
 
     update.quantity = 6;
     update.unitCost = Decimal(2);
     EXPECT_EQ(ImportPreviewModel::changeLines(update),
-              (QStringList{u"Price: $18.5 → $20"_s, u"Qty: 4 → 6"_s, u"Cost: $12.5 → $2"_s}));
+              (QStringList{u"Price: $18.50 → $20.00"_s, u"Qty: 4 → 6"_s, u"Cost: $12.50 → $2.00"_s}));
     ImportPreviewItem fresh = update;
     fresh.isNew = true;
     EXPECT_TRUE(ImportPreviewModel::changeLines(fresh).isEmpty()) << "a new row shows no changes";
-    EXPECT_EQ(ImportPreviewRowLayout::figureTexts(update), (QStringList{u"$20"_s, u"Qty: 6"_s, u"Cost: $2"_s}));
+    EXPECT_EQ(ImportPreviewRowLayout::figureTexts(update), (QStringList{u"$20.00"_s, u"Qty: 6"_s, u"Cost: $2.00"_s}));
+    ImportPreviewItem uncounted = fresh;
+    uncounted.price = Decimal::fromString(u"9.5");
+    uncounted.quantity = std::nullopt;
+    uncounted.quantityUnknown = true;
+    uncounted.unitCost = std::nullopt;
+    EXPECT_EQ(ImportPreviewRowLayout::figureTexts(uncounted), (QStringList{u"$9.50"_s, u"quantity unknown"_s}));
+    {
+        const DefaultLocale german(u"de_DE"_s);
+        EXPECT_EQ(ImportPreviewRowLayout::figureTexts(uncounted).value(0), u"9,50 $"_s);
+    }
     EXPECT_EQ(ImportPreviewRowLayout::badgeText(update), u"UPDATE"_s);
     EXPECT_EQ(ImportPreviewRowLayout::badgeText(fresh), u"NEW"_s);
 

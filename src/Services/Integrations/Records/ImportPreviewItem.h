@@ -33,4 +33,8 @@ struct ImportPreviewItem {
     std::optional<qint64> shopifyInventoryItemId;
     std::optional<QString> squareCatalogItemId;
     std::optional<QString> squareVariationId;
+    // The remote count could not be read (Square: no location chosen, or
+    // its read failed): `quantity` is absent and says nothing, and an
+    // import takes no count and no baseline from the row.
+    bool quantityUnknown = false;
 };

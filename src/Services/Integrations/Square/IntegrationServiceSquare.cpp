@@ -5,6 +5,8 @@
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
+#include "Platform/ServiceErrorBody.h"
+#include "Platform/UuidText.h"
 #include "Services/Integrations/ProviderJsonReply.h"
 #include "Services/Integrations/Square/SquareItemUpdate.h"
 #include "Services/Integrations/Square/SquareRequests.h"
@@ -16,7 +18,26 @@
 namespace {
 
 constexpr qsizetype kChangesPerBatch = 100;
+// Square refuses a counts request naming more objects.
+constexpr qsizetype kCountedIdsPerRequest = 1000;
 constexpr qint64 kOldestCountSeconds = 86400;
+
+const QString& fetchItemFailedLead()
+{
+    static const QString lead = QStringLiteral("Fetch catalog item failed: ");
+    return lead;
+}
+
+// Square's own words for a refusal, read from its error list: each
+// error's detail (or code) and the field it names.
+std::optional<QString> squareReason(const NetworkFailure& failure)
+{
+    const NetworkError* error = failure.networkError();
+    if (!error || error->kind() != NetworkError::Kind::HttpError || !error->body())
+        return std::nullopt;
+    const std::optional<ServiceErrorBody> read = ServiceErrorBody::read(error->body()->toUtf8());
+    return read ? read->message : std::nullopt;
+}
 
 // A failed request as the operation's own failure: its prefix and the HTTP
 // client's words, the status only when Square answered with one.
@@ -24,21 +45,35 @@ IntegrationHTTPError squareOperationFailure(const QString& prefix, const Network
 {
     const NetworkError* status = failure.networkError();
     const int statusCode = status && status->kind() == NetworkError::Kind::HttpError ? status->statusCode() : 0;
-    return IntegrationHTTPError::httpError(statusCode, prefix + failure.description());
+    return IntegrationHTTPError::httpError(statusCode, prefix + failure.description(), squareReason(failure));
 }
 
-// A refused creation names only its status, never Square's body; the
-// connection's own failures pass as they came.
+// A refused creation names its status and Square's words, never its raw
+// body; the connection's own failures pass as they came.
 ProviderFailure creationFailure(const NetworkFailure& failure)
 {
     static const QString prefix = QStringLiteral("Create catalog item failed: ");
     const NetworkError* error = failure.networkError();
     if (!error)
         return failure;
-    if (error->kind() == NetworkError::Kind::HttpError)
-        return IntegrationHTTPError::httpError(error->statusCode(),
-                                               prefix + QStringLiteral("HTTP ") + QString::number(error->statusCode()));
+    if (error->kind() == NetworkError::Kind::HttpError) {
+        const std::optional<QString> reason = squareReason(failure);
+        QString message = prefix + QStringLiteral("HTTP ") + QString::number(error->statusCode());
+        if (reason)
+            message += QStringLiteral(": ") + *reason;
+        return IntegrationHTTPError::httpError(error->statusCode(), message, reason);
+    }
     return IntegrationHTTPError::httpError(0, prefix + error->errorDescription());
+}
+
+// Square refuses a write naming an object it does not hold with 400 and
+// the code NOT_FOUND, and in some answers with 404.
+bool isMissingObjectRefusal(const NetworkFailure& failure)
+{
+    const NetworkError* error = failure.networkError();
+    if (!error || error->kind() != NetworkError::Kind::HttpError)
+        return false;
+    return error->statusCode() == 404 || (error->statusCode() == 400 && error->bodyCode() == QStringLiteral("NOT_FOUND"));
 }
 
 // The permanent id Square gave `sent`: the one the stored object carries,
@@ -58,6 +93,23 @@ std::optional<QString> createdVariationId(const SquareUpsertResponse& reply)
         || reply.catalogObject->itemData->variations->isEmpty())
         return std::nullopt;
     return reply.catalogObject->itemData->variations->constFirst().id;
+}
+
+// The variation the reply holds beyond the ones sent with their own ids:
+// the one added, when the reply maps no id for it.
+std::optional<QString> unsentVariationId(const SquareUpsertResponse& reply, const QStringList& sentIds)
+{
+    if (!reply.catalogObject || !reply.catalogObject->itemData || !reply.catalogObject->itemData->variations)
+        return std::nullopt;
+    std::optional<QString> unsent;
+    for (const SquareCatalogObject& variation : *reply.catalogObject->itemData->variations) {
+        if (sentIds.contains(variation.id))
+            continue;
+        if (unsent)
+            return std::nullopt;
+        unsent = variation.id;
+    }
+    return unsent;
 }
 
 // The whole-number part of a count Square writes as decimal text ("2.75"
@@ -176,29 +228,55 @@ IntegrationService::createSquareCatalogItem(QString baseURL, QString token, cons
     co_return CreatedSquareItem{*catalogId, *variationId};
 }
 
-QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCatalogItem(QString baseURL, QString token,
-                                                                                        const QBInventoryItem& item,
-                                                                                        SyncFieldPrefs prefs)
+QCoro::Task<ProviderResult<std::optional<QString>>>
+IntegrationService::updateSquareCatalogItem(QString baseURL, QString token, const QBInventoryItem& item,
+                                            SyncFieldPrefs prefs)
 {
+    using Updated = ProviderResult<std::optional<QString>>;
     const std::optional<QString> catalogId = item.squareCatalogItemId();
     const std::optional<QString> variationId = item.squareVariationId();
     if (!catalogId || !variationId)
-        co_return ProviderResult<std::monostate>(std::monostate());
-    const NetworkResult<RawReply> retrieved =
-        co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
-    if (!retrieved)
-        co_return squareOperationFailure(QStringLiteral("Fetch catalog item failed: "), retrieved.failure());
-    ProviderResult<SquareItemUpdate::RetrieveResponse> current =
-        decodedProviderReply<SquareItemUpdate::RetrieveResponse>(retrieved.value().body);
-    if (!current)
-        co_return current.error();
-    const NetworkResult<RawReply> upserted = co_await bearerRequest(
-        baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
-        SquareItemUpdate::body(std::move(current).value(), item, *catalogId, *variationId, prefs,
-                               SquareRequests::newIdempotencyKey()));
-    if (!upserted)
-        co_return squareOperationFailure(QStringLiteral("Update catalog item failed: "), upserted.failure());
-    co_return ProviderResult<std::monostate>(std::monostate());
+        co_return Updated(std::optional<QString>());
+    // A variation Square dropped after its copy was read is refused as
+    // missing: read once more, and the copy shows it gone.
+    for (int attempt = 0;; ++attempt) {
+        const NetworkResult<RawReply> retrieved = co_await bearerRequest(
+            baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
+        if (!retrieved)
+            co_return squareOperationFailure(fetchItemFailedLead(), retrieved.failure());
+        ProviderResult<SquareItemUpdate::RetrieveResponse> current =
+            decodedProviderReply<SquareItemUpdate::RetrieveResponse>(retrieved.value().body);
+        if (!current)
+            co_return current.error();
+        const SquareItemUpdate::Upsert upsert = SquareItemUpdate::upsert(
+            std::move(current).value(), item, *catalogId, *variationId, prefs, SquareRequests::newIdempotencyKey(),
+            u"#var_" + UuidText::format(UuidText::random()));
+        const NetworkResult<RawReply> upserted = co_await bearerRequest(
+            baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token, upsert.body);
+        if (!upserted) {
+            if (attempt == 0 && isMissingObjectRefusal(upserted.failure()))
+                continue;
+            co_return squareOperationFailure(QStringLiteral("Update catalog item failed: "), upserted.failure());
+        }
+        if (!upsert.addedVariationId)
+            co_return Updated(std::optional<QString>());
+        const ProviderResult<SquareUpsertResponse> decoded =
+            decodedProviderReply<SquareUpsertResponse>(upserted.value().body);
+        if (!decoded)
+            co_return decoded.error();
+        const std::optional<QString> added = permanentId(
+            unsentVariationId(decoded.value(), upsert.otherVariationIds), decoded.value(), *upsert.addedVariationId);
+        if (!added)
+            co_return IntegrationHTTPError::httpError(
+                0, QStringLiteral("Update catalog item failed: no id for the variation added in reply"));
+        co_return Updated(added);
+    }
+}
+
+bool IntegrationService::isSquareItemGone(const ProviderFailure& failure)
+{
+    const IntegrationHTTPError* refused = failure.providerError();
+    return refused && refused->statusCode() == 404 && refused->message().startsWith(fetchItemFailedLead());
 }
 
 QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QString baseURL, QString token,
@@ -250,28 +328,29 @@ IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, Q
                                                QString locationId)
 {
     QMap<QString, qint64> counts;
-    if (catalogObjectIds.isEmpty())
-        co_return counts;
-    std::optional<QString> cursor;
-    do {
-        const NetworkResult<RawReply> reply = co_await bearerRequest(
-            baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
-            SquareRequests::inventoryCountsQuery(catalogObjectIds, locationId, cursor));
-        if (!reply)
-            co_return reply.failure();
-        ProviderResult<InventoryCountsResponse> page =
-            decodedProviderReply<InventoryCountsResponse>(reply.value().body);
-        if (!page)
-            co_return page.error();
-        for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {
-            if (!count.state || *count.state != QLatin1String("IN_STOCK") || !count.catalogObjectId
-                || !count.quantity)
-                continue;
-            qint64& total = counts[*count.catalogObjectId];
-            total = saturatingSum(total, wholeCount(*count.quantity));
-        }
-        cursor = page.value().cursor;
-    } while (cursor);
+    for (qsizetype first = 0; first < catalogObjectIds.size(); first += kCountedIdsPerRequest) {
+        const QStringList ids = catalogObjectIds.mid(first, kCountedIdsPerRequest);
+        std::optional<QString> cursor;
+        do {
+            const NetworkResult<RawReply> reply = co_await bearerRequest(
+                baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
+                SquareRequests::inventoryCountsQuery(ids, locationId, cursor));
+            if (!reply)
+                co_return reply.failure();
+            ProviderResult<InventoryCountsResponse> page =
+                decodedProviderReply<InventoryCountsResponse>(reply.value().body);
+            if (!page)
+                co_return page.error();
+            for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {
+                if (!count.state || *count.state != QLatin1String("IN_STOCK") || !count.catalogObjectId
+                    || !count.quantity)
+                    continue;
+                qint64& total = counts[*count.catalogObjectId];
+                total = saturatingSum(total, wholeCount(*count.quantity));
+            }
+            cursor = page.value().cursor;
+        } while (cursor);
+    }
     co_return counts;
 }
 

@@ -53,8 +53,11 @@ QString squareRowName(const SquareCatalogObject& item, const SquareCatalogObject
     return itemName + QStringLiteral(" — ") + *variationName;
 }
 
+// The counts read at the chosen location; none when they could not be.
+using SquareCounts = std::optional<QMap<QString, qint64>>;
+
 ImportPreviewItem squarePreviewRow(const SquareCatalogObject& item, const SquareCatalogObject& variation,
-                                   bool excluded, const QMap<QString, qint64>& counts)
+                                   bool excluded, const SquareCounts& counts)
 {
     const std::optional<SquareItemVariationData>& data = variation.itemVariationData;
     ImportPreviewItem row;
@@ -65,8 +68,13 @@ ImportPreviewItem squarePreviewRow(const SquareCatalogObject& item, const Square
     // whatever the currency.
     if (data && data->priceMoney)
         row.price = Decimal::divide(Decimal(data->priceMoney->amount), Decimal(100));
-    if (const auto count = counts.constFind(variation.id); count != counts.cend())
-        row.quantity = *count;
+    // A variation Square counts nothing for at the location has no count,
+    // which is known; one whose count could not be read is unknown.
+    row.quantityUnknown = !counts;
+    if (counts) {
+        if (const auto count = counts->constFind(variation.id); count != counts->cend())
+            row.quantity = *count;
+    }
     row.barcode = data ? data->upc : std::nullopt;
     row.source = QStringLiteral("square");
     row.selected = !excluded;
@@ -116,13 +124,16 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
                 variationIds.append(variation.id);
         }
     }
-    // A count Square could not give is left out of the rows; they stand without it.
-    QMap<QString, qint64> counts;
+    // Rows whose counts could not be read still stand, marked so: an import
+    // must not take their stock for 0.
+    SquareCounts counts;
     if (const std::optional<QString> location = chosenSquareLocation(); location && !variationIds.isEmpty()) {
         ProviderResult<QMap<QString, qint64>> read =
             co_await fetchSquareInventoryCounts(baseURL, *token, variationIds, *location);
         if (read)
             counts = std::move(read).value();
+        else
+            setErrorMessage(QStringLiteral("Stock counts could not be read: ") + read.error().description());
     }
     if (!m_container)
         co_return {};

@@ -30,13 +30,28 @@ QHash<QString, SquareIds> squareSkuMatches(const QList<SquareCatalogObject>& cat
     return matches;
 }
 
-// Square no longer holds the catalog item: only its update's own refusal
-// says so. A count refused with 404 after an update Square took does not,
-// and making the item again then would leave the first one orphaned.
-bool squareItemGone(const ProviderFailure& failure)
+// An import whose Square count was never read holds a stand-in, not a
+// stock figure: sent, it would set Square's stock to it.
+bool hasReadSquareCount(const QBInventoryItem& item)
+{
+    return !item.isSquareImport() || item.lastSquareSyncedQty().has_value();
+}
+
+// "Update '<name>' failed: " and Square's own words where it gave any.
+QString squareUpdateFailure(const QBInventoryItem& item, const ProviderFailure& failure)
 {
     const IntegrationHTTPError* refused = failure.providerError();
-    return refused && refused->statusCode() == 404;
+    if (refused && refused->reason())
+        return QStringLiteral("Update '") + item.name() + QStringLiteral("' failed: ") + *refused->reason();
+    return providerUpdateFailure(item, failure);
+}
+
+// The lookup of an item's variation found the catalog item gone.
+bool lookupFoundItemGone(const ProviderFailure& failure)
+{
+    const NetworkFailure* network = failure.networkFailure();
+    const NetworkError* error = network ? network->networkError() : nullptr;
+    return error && error->kind() == NetworkError::Kind::HttpError && error->statusCode() == 404;
 }
 
 // The counts a run sets at the end, each with the item whose pushed
@@ -100,30 +115,35 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
         std::optional<QString> countedVariation;
         bool create = !stored;
         if (stored) {
-            const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
-            const IntegrationHTTPError* refused = updated ? nullptr : updated.error().providerError();
-            if (refused && refused->statusCode() == 404) {
+            const ProviderResult<std::optional<QString>> updated =
+                co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
+            if (!updated && isSquareItemGone(updated.error())) {
                 // Square no longer holds it: made anew, under new ids.
                 create = true;
-            } else if (refused) {
-                result.errors.append(providerUpdateFailure(item, updated.error()));
+            } else if (!updated && updated.error().providerError()) {
+                result.errors.append(squareUpdateFailure(item, updated.error()));
                 continue;
             } else if (!updated) {
                 stopped = providerPushFailed(updated.error().description());
                 continue;
             } else {
+                if (updated.value())
+                    item.setSquareVariationId(updated.value());
                 countedVariation = item.squareVariationId();
             }
         } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
             create = false;
             item.setSquareCatalogItemId(match->catalogId);
             item.setSquareVariationId(match->variationId);
-            const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
+            const ProviderResult<std::optional<QString>> updated =
+                co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
             if (!updated) {
-                result.errors.append(providerUpdateFailure(item, updated.error()));
+                result.errors.append(squareUpdateFailure(item, updated.error()));
                 continue;
             }
-            countedVariation = match->variationId;
+            if (updated.value())
+                item.setSquareVariationId(updated.value());
+            countedVariation = item.squareVariationId();
         }
         if (create) {
             const ProviderResult<CreatedSquareItem> created = co_await createSquareCatalogItem(baseURL, *token, item, prefs);
@@ -136,11 +156,10 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
             countedVariation = created.value().variationId;
         }
         ++result.itemsPushed;
-        if (countedVariation && prefs.syncQuantity && location) {
+        // The baseline is the count Square last took: it moves only then.
+        if (countedVariation && prefs.syncQuantity && location && hasReadSquareCount(item)) {
             counts.changes.append({*countedVariation, *location, item.quantity()});
             counts.items.append(&item);
-        } else {
-            item.setLastSquareSyncedQty(item.quantity());
         }
     }
 
@@ -175,10 +194,20 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
         return SyncResult::failure(integration, failure.description());
     };
 
+    bool create = !item.squareCatalogItemId();
     if (!item.squareVariationId() && item.squareCatalogItemId()) {
         const ProviderResult<std::optional<QString>> found =
             co_await fetchSquareVariationId(baseURL, token, *item.squareCatalogItemId());
-        if (found && found.value()) {
+        // Without its variation neither the item nor its count can be
+        // written: the push says so rather than succeed having sent nothing.
+        if (!found && !lookupFoundItemGone(found.error()))
+            co_return SyncResult::failure(integration,
+                                          QStringLiteral("Fetch catalog item failed: ") + found.error().description());
+        if (found && !found.value())
+            co_return SyncResult::failure(integration,
+                                          QStringLiteral("Fetch catalog item failed: the catalog item holds no variation"));
+        create = !found;
+        if (found) {
             item.setSquareVariationId(found.value());
             // Found once, kept even when the update then fails; a failed
             // save leaves it to the closing one.
@@ -186,25 +215,31 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
         }
     }
 
-    bool create = !item.squareCatalogItemId();
-    if (create) {
+    bool stockSent = false;
+    if (!item.squareCatalogItemId()) {
         if (std::optional<SyncResult> redirected =
                 co_await pushThroughLinkedImports(context, item, integration.toLower(), std::move(chain)))
             co_return *redirected;
-    } else {
-        const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, token, item, prefs);
-        if (!updated && !squareItemGone(updated.error()))
+    } else if (!create) {
+        const ProviderResult<std::optional<QString>> updated = co_await updateSquareCatalogItem(baseURL, token, item, prefs);
+        if (!updated && !isSquareItemGone(updated.error()))
             co_return failed(updated.error());
         create = !updated;
-        if (updated && prefs.syncQuantity && location && item.squareVariationId()) {
+        if (updated && updated.value()) {
+            // The variation was added anew; its id is kept whatever follows,
+            // or the next push would add another.
+            item.setSquareVariationId(updated.value());
+            (void)context.save();
+        }
+        if (updated && prefs.syncQuantity && location && item.squareVariationId() && hasReadSquareCount(item)) {
             const ProviderResult<std::monostate> counted =
                 co_await setSquareInventoryCount(baseURL, token, *item.squareVariationId(), *location, item.quantity());
             if (!counted)
                 co_return failed(counted.error());
+            stockSent = true;
         }
     }
 
-    bool stockSent = true;
     if (create) {
         // Square is not searched by SKU: the stored catalog id alone tells
         // an item Square holds from one it does not.
@@ -213,15 +248,16 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
             co_return failed(created.error());
         item.setSquareCatalogItemId(created.value().catalogId);
         item.setSquareVariationId(created.value().variationId);
-        if (prefs.syncQuantity && location) {
+        if (prefs.syncQuantity && location && hasReadSquareCount(item)) {
             const ProviderResult<std::monostate> counted = co_await setSquareInventoryCount(
                 baseURL, token, created.value().variationId, *location, item.quantity());
             stockSent = counted.ok();
         }
     }
     item.setSyncToSquare(true);
-    // The catalog item stands, but a count Square did not take is no
-    // baseline: the next import would read the missing stock as sold.
+    // The baseline is the count Square last took: without a count sent, or
+    // with one Square did not take, the next import would read the
+    // difference as sales.
     if (stockSent)
         item.setLastSquareSyncedQty(item.quantity());
     co_return savedPush(context, integration);

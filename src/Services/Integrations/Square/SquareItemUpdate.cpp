@@ -25,29 +25,44 @@ Json newTargetVariation(const QString& variationId)
     return Json{{"type", "ITEM_VARIATION"}, {"id", utf8(variationId)}, {"version", 0}};
 }
 
-// The retrieved variations without the target, which comes back last.
-Json variationsWithTargetLast(const Json& retrieved, const QString& variationId, const QBInventoryItem& item,
-                              SyncFieldPrefs prefs)
+bool isDeletedObject(const Json& object)
 {
-    Json variations = Json::array();
+    const auto flag = object.find("is_deleted");
+    return flag != object.end() && flag->is_boolean() && flag->get<bool>();
+}
+
+std::string variationIdOf(const Json& object)
+{
+    const auto id = object.find("id");
+    return id != object.end() && id->is_string() ? id->get<std::string>() : std::string();
+}
+
+// The retrieved variations apart from the target, which comes back last,
+// and the target as Square holds it, when it does.
+struct RetrievedVariations {
+    Json others = Json::array();
+    QStringList otherIds;
     std::optional<Json> target;
-    if (retrieved.is_array()) {
-        const std::string wanted = utf8(variationId);
-        for (const Json& variation : retrieved) {
-            if (variation.value("id", std::string()) != wanted)
-                variations.push_back(variation);
-            else if (!target)
-                target = variation;
+};
+
+RetrievedVariations splitVariations(const Json& retrieved, const QString& variationId)
+{
+    RetrievedVariations split;
+    if (!retrieved.is_array())
+        return split;
+    const std::string wanted = utf8(variationId);
+    for (const Json& variation : retrieved) {
+        if (!variation.is_object() || isDeletedObject(variation))
+            continue;
+        const std::string id = variationIdOf(variation);
+        if (id != wanted) {
+            split.others.push_back(variation);
+            split.otherIds.append(QString::fromStdString(id));
+        } else if (!split.target) {
+            split.target = variation;
         }
     }
-    Json sent = target.value_or(newTargetVariation(variationId));
-    sent["type"] = "ITEM_VARIATION";
-    Json& data = objectMember(sent, "item_variation_data");
-    if (!data.contains("name") || !data["name"].is_string())
-        data["name"] = "Regular";
-    SquareRequests::setVariationFields(data, item, prefs);
-    variations.push_back(std::move(sent));
-    return variations;
+    return split;
 }
 
 }
@@ -102,8 +117,9 @@ RetrieveResponse RetrieveResponse::decode(JsonReplyReader& reader)
     return response;
 }
 
-QByteArray body(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
-                const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey)
+Upsert upsert(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
+              const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey,
+              const QString& newVariationId)
 {
     const bool found = retrieved.object.has_value();
     Json object = found ? std::move(retrieved.object->asSent)
@@ -111,19 +127,41 @@ QByteArray body(RetrieveResponse retrieved, const QBInventoryItem& item, const Q
     object["type"] = "ITEM";
     object["id"] = utf8(catalogId);
     Json& itemData = objectMember(object, "item_data");
+    RetrievedVariations variations =
+        splitVariations(itemData.contains("variations") ? itemData["variations"] : Json::array(), variationId);
     // A switch that is off leaves Square's own value; only a new object
-    // takes the stand-ins creation sends.
-    if (prefs.syncName || !found)
+    // takes the stand-ins creation sends. An item shared with other
+    // variations keeps its name: the local item is one of them.
+    const bool itsOwn = variations.others.empty();
+    if ((prefs.syncName || !found) && itsOwn)
         itemData["name"] = utf8(SquareRequests::itemName(item, prefs));
-    if (prefs.syncDescription || !found)
+    if ((prefs.syncDescription || !found) && itsOwn)
         itemData["description_html"] = utf8(SquareRequests::itemDescriptionHtml(item, prefs));
-    const Json retrievedVariations = itemData.contains("variations") ? std::move(itemData["variations"]) : Json::array();
-    itemData["variations"] = variationsWithTargetLast(retrievedVariations, variationId, item, prefs);
+
+    Upsert made;
+    Json target = newTargetVariation(variationId);
+    if (variations.target) {
+        target = std::move(*variations.target);
+    } else if (found) {
+        // Deleted in Square: written as a new variation of the same item,
+        // which Square gives a permanent id of its own.
+        target = Json{{"type", "ITEM_VARIATION"}, {"id", utf8(newVariationId)}};
+        made.addedVariationId = newVariationId;
+    }
+    target["type"] = "ITEM_VARIATION";
+    Json& data = objectMember(target, "item_variation_data");
+    if (!data.contains("name") || !data["name"].is_string())
+        data["name"] = "Regular";
+    SquareRequests::setVariationFields(data, item, prefs);
+    variations.others.push_back(std::move(target));
+    itemData["variations"] = std::move(variations.others);
+    made.otherVariationIds = std::move(variations.otherIds);
 
     Json root = Json::object();
     root["idempotency_key"] = utf8(idempotencyKey);
     root["object"] = std::move(object);
-    return QByteArray::fromStdString(root.dump());
+    made.body = QByteArray::fromStdString(root.dump());
+    return made;
 }
 
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -66,15 +67,32 @@ struct RetrieveResponse {
     static RetrieveResponse decode(JsonReplyReader& reader);
 };
 
-// The upsert body for the item, linked by `catalogId` and `variationId`,
-// from the retrieve reply:
-// - the item's "name", "description_html" and the target variation's
-//   "pricing_type" and "price_money" only where the switches say so, the
-//   target's "sku" and "track_inventory" always;
-// - the other variations whole and in their order, the target last;
-// - without a retrieved object, or without the target in it, the target
-//   (and the object) as new: version 0, the name "Regular".
-QByteArray body(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
-                const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey);
+// The upsert of the item, linked by `catalogId` and `variationId`, built
+// from the retrieve reply.
+struct Upsert {
+    QByteArray body;
+    // The "#" id the item's variation went under when Square no longer
+    // holds it: added anew to the same item, its permanent id in the reply.
+    std::optional<QString> addedVariationId;
+    // The permanent ids of the item's other variations, sent back.
+    QStringList otherVariationIds;
+};
+
+// The body holds:
+// - the target variation's "sku" and "track_inventory" always, its
+//   "pricing_type" and "price_money" only with prices (as
+//   SquareRequests::setVariationFields() writes them);
+// - the item's "name" and "description_html" only where the switches say
+//   so and the item is the target's alone: an item that also holds other
+//   variations keeps its own, since the local item stands for one of them;
+// - the other variations whole and in their order, the target last, any
+//   marked deleted left out;
+// - a target the retrieved item no longer holds as new, under
+//   `newVariationId` ("#…"), named "Regular";
+// - without a retrieved object, the object and its target as new: version
+//   0, the name "Regular".
+Upsert upsert(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
+              const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey,
+              const QString& newVariationId);
 
 }

@@ -67,11 +67,18 @@ QString itemDescriptionHtml(const QBInventoryItem& item, SyncFieldPrefs prefs)
     return prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString();
 }
 
+QString placeholderSku(const QString& variationId)
+{
+    return QStringLiteral("SQ-") + variationId.right(8);
+}
+
 void setVariationFields(Json& variationData, const QBInventoryItem& item, SyncFieldPrefs prefs)
 {
-    variationData["sku"] = item.sku().toStdString();
+    const std::optional<QString> variationId = item.squareVariationId();
+    if (!(item.isSquareImport() && variationId && item.sku() == placeholderSku(*variationId)))
+        variationData["sku"] = item.sku().toStdString();
     variationData["track_inventory"] = true;
-    if (prefs.syncPrice) {
+    if (prefs.syncPrice && item.salePrice()) {
         variationData["pricing_type"] = "FIXED_PRICING";
         variationData["price_money"] = priceMoney(item.salePrice());
     }

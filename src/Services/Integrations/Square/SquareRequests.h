@@ -41,9 +41,14 @@ JsonReplyReader::Json priceMoney(const std::optional<Decimal>& price);
 // description is empty text.
 QString itemName(const QBInventoryItem& item, SyncFieldPrefs prefs);
 QString itemDescriptionHtml(const QBInventoryItem& item, SyncFieldPrefs prefs);
-// Sets on its variation's "item_variation_data" what the item always
-// writes ("sku", "track_inventory" true) and, only with prices,
-// "pricing_type" and "price_money"; other members stay as they are.
+// The SKU an import gives a variation Square holds none for: "SQ-" and the
+// last 8 characters of the variation's id (all of a shorter one).
+QString placeholderSku(const QString& variationId);
+// Sets on its variation's "item_variation_data" what the item writes:
+// "track_inventory" true; its "sku", unless it is still the placeholder
+// its import gave it; with prices its price, "FIXED_PRICING". An item
+// without a price leaves the variation's pricing as it is: $0 would sell
+// it for nothing. Other members stay as they are.
 void setVariationFields(JsonReplyReader::Json& variationData, const QBInventoryItem& item, SyncFieldPrefs prefs);
 
 // The temporary ids of one creation, each "#" and a prefix before a fresh
@@ -57,7 +62,8 @@ struct SquareNewItemIds {
 };
 // A new catalog item with its one variation "Regular", as the item's fields
 // stand now and the switches select: the item's name or, without names,
-// its SKU; its description or empty text; its price only with prices.
+// its SKU; its description or empty text; its variation's fields as
+// setVariationFields() writes them.
 QByteArray itemCreation(const QBInventoryItem& item, SyncFieldPrefs prefs, const SquareNewItemIds& ids);
 
 // A batch of physical counts ("IN_STOCK", the quantity as decimal digits)

@@ -11,11 +11,16 @@ GoogleConfigSender::GoogleConfigSender(IntegrationService& service) : m_service(
 
 std::shared_ptr<GoogleConfigSender> GoogleConfigSender::of(IntegrationService& service)
 {
-    static QHash<const IntegrationService*, std::weak_ptr<GoogleConfigSender>> senders;
+    // Never destroyed: the shared service ends after the statics, and its
+    // end still takes its entry out.
+    static auto& senders = *new QHash<const IntegrationService*, std::weak_ptr<GoogleConfigSender>>();
     std::shared_ptr<GoogleConfigSender> sender = senders.value(&service).lock();
     if (!sender) {
         sender = std::make_shared<GoogleConfigSender>(service);
         senders.insert(&service, sender);
+        // A sending cut off by the service's end never drains: a later
+        // service at the same address must not queue behind it.
+        QObject::connect(&service, &QObject::destroyed, [key = &service] { senders.remove(key); });
     }
     return sender;
 }

@@ -105,7 +105,8 @@ TEST_F(IntegrationConfigTest, DirectModeKeepsSettingsLocallyAndShowsThemAfterARe
     EXPECT_EQ(UserDefaults::store().value(u"direct.square.locationId"_s).toString(), u"L1"_s);
     EXPECT_EQ(token("square", "merchantId"), u"M1"_s);
     EXPECT_FALSE(UserDefaults::store().contains(u"direct.square.shopDomain"_s)) << "a shop domain is not kept";
-    EXPECT_EQ(service->squareConfig(), std::nullopt) << "unchanged until the next refresh";
+    EXPECT_EQ(service->squareConfig(), (ProviderConfigDTO{std::nullopt, std::nullopt, u"L1"_s, u"M1"_s, std::nullopt}))
+        << "shown at once, as the backend mode shows what it sent";
 
     QCoro::waitFor(service->updateConfig(u"square"_s, ProviderConfigDTO()));
     EXPECT_EQ(token("square", "merchantId"), u"M1"_s) << "absent fields remove nothing";

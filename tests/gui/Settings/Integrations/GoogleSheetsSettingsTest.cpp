@@ -4,6 +4,7 @@
 
 #include "Models/QBSyncConfig.h"
 #include "Views/Settings/Integrations/AutoSyncSection.h"
+#include "Views/Settings/Integrations/GoogleConfigSender.h"
 #include "Views/Settings/Integrations/GoogleSheetSection.h"
 #include "Views/Settings/Integrations/GoogleSheetsSettingsModel.h"
 #include "Views/Settings/Integrations/GoogleSheetsSettingsView.h"
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace GuiTestSupport;
@@ -227,6 +229,23 @@ TEST_F(GoogleSheetsSettingsTest, APageOpenedAgainQueuesBehindWhatTheClosedOneIsS
     ASSERT_FALSE(puts.isEmpty());
     EXPECT_EQ(puts.last().value(u"sheetId"_s).toString(), u"NEWER"_s);
     ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"NEWER"_s; }));
+}
+
+TEST_F(GoogleSheetsSettingsTest, AServiceEndedWhileSendingLeavesNothingForALaterServiceAtItsAddress)
+{
+    answerRelay(u"PUT"_s, u"google/config"_s, 200, "{}", true);
+    std::optional<IntegrationService> ended;
+    ended.emplace(network, keychain, session, endpointsAt(square, shopify, sheets), &noWait);
+    const std::shared_ptr<GoogleConfigSender> cutOff = GoogleConfigSender::of(*ended);
+    cutOff->send(ProviderConfigDTO{u"OLD"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return heldCount() == 1; }));
+    ended.reset();
+
+    ended.emplace(network, keychain, session, endpointsAt(square, shopify, sheets), &noWait);
+    const std::shared_ptr<GoogleConfigSender> later = GoogleConfigSender::of(*ended);
+    EXPECT_NE(later.get(), cutOff.get());
+    EXPECT_FALSE(later->isSending()) << "a page of the later service would wait forever";
+    ended.reset();
 }
 
 TEST_F(GoogleSheetsSettingsTest, APushWaitsForTheSheetTheFieldShowsToReachTheService)

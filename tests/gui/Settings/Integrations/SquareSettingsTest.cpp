@@ -244,6 +244,27 @@ TEST_F(SquareSettingsTest, ChoosingALocationStoresOnlyItsIdThenTheRow)
     EXPECT_EQ(picker->currentIndex(), 1);
 }
 
+// Direct mode keeps the choice in its own settings; the picker goes on
+// showing it by name.
+TEST_F(SquareSettingsTest, ADirectModeChoiceStaysShown)
+{
+    IntegrationService::directOAuthSetting().setValue(true);
+    keychain.setProviderToken(u"square"_s, u"accessToken"_s, QString::fromLatin1(FakeSquare::kToken));
+    square.addLocation({{"id", "L1"}, {"name", "Main"}, {"status", "ACTIVE"}});
+    square.addLocation({{"id", "L2"}, {"name", "Workshop"}, {"status", "ACTIVE"}});
+    std::unique_ptr<SquareSettingsView> page = openRefreshedPage();
+    QComboBox* picker = page->sections().location->picker();
+    ASSERT_TRUE(waitUntil([&] { return picker->count() == 3; }));
+
+    picker->setCurrentIndex(2);
+    Q_EMIT picker->activated(2);
+    ASSERT_TRUE(waitUntil([&] { return !squareRows().isEmpty(); }));
+    EXPECT_EQ(picker->currentText(), u"Workshop"_s);
+    EXPECT_EQ(UserDefaults::store().value(u"direct.square.locationId"_s).toString(), u"L2"_s);
+    EXPECT_EQ(squareRows()[0]->squareLocationId(), u"L2"_s);
+    EXPECT_TRUE(relayLines().isEmpty()) << "direct mode sends the backend nothing";
+}
+
 TEST_F(SquareSettingsTest, AFrequencyNoneOfTheChoicesIsKeptAndAnAutoSyncChangeRestartsTheTimer)
 {
     storeRow([](QBSyncConfig& row) {

@@ -49,7 +49,7 @@ protected:
     {
         return QCoro::waitFor(service->createSquareCatalogItem(base, token, *mug, prefs));
     }
-    ProviderResult<std::monostate> update(SyncFieldPrefs prefs = {})
+    ProviderResult<std::optional<QString>> update(SyncFieldPrefs prefs = {})
     {
         return QCoro::waitFor(service->updateSquareCatalogItem(base, token, *mug, prefs));
     }
@@ -137,10 +137,9 @@ TEST_F(SquareCatalogWriteTest, TheSwitchesShapeACreation)
     EXPECT_EQ(bare["description_html"], "");
     EXPECT_EQ(bare["variations"][0]["item_variation_data"],
               (Json{{"name", "Regular"}, {"sku", "MUG-1"}, {"track_inventory", true}}));
-    EXPECT_EQ(bodies[1]["object"]["item_data"]["variations"][0]["item_variation_data"]["pricing_type"], "FIXED_PRICING");
-    EXPECT_EQ(bodies[1]["object"]["item_data"]["variations"][0]["item_variation_data"]["price_money"],
-              (Json{{"amount", 0}, {"currency", "USD"}}))
-        << "no price is sent as 0";
+    EXPECT_EQ(bodies[1]["object"]["item_data"]["variations"][0]["item_variation_data"],
+              (Json{{"name", "Regular"}, {"sku", "MUG-1"}, {"track_inventory", true}}))
+        << "no price is no price, never $0";
     EXPECT_EQ(bodies[2]["object"]["item_data"]["description_html"], "");
     for (const Json& body : bodies) {
         EXPECT_FALSE(body["object"].contains("version"));
@@ -161,8 +160,11 @@ TEST_F(SquareCatalogWriteTest, ARefusedOrUnreadableCreationSaysWhy)
     };
     square.fail(FakeSquare::Endpoint::CatalogUpsert,
                 {SquareFault::Kind::Refused, {}, 400,
-                 R"({"errors":[{"category":"INVALID_REQUEST_ERROR","code":"INVALID_VALUE","detail":"secret"}]})"});
-    EXPECT_EQ(failure(create()), std::pair(400, u"Create catalog item failed: HTTP 400"_s));
+                 R"({"errors":[{"category":"INVALID_REQUEST_ERROR","code":"INVALID_VALUE",)"
+                 R"("detail":"Invalid price.","field":"price_money"}]})"});
+    EXPECT_EQ(failure(create()), std::pair(400, u"Create catalog item failed: HTTP 400: Invalid price. (price_money)"_s));
+    square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::Refused, {}, 400, "<html>proxy page</html>"});
+    EXPECT_EQ(failure(create()), std::pair(400, u"Create catalog item failed: HTTP 400"_s)) << "never a raw body";
 
     const auto refused = QCoro::waitFor(service->createSquareCatalogItem(base, u"old"_s, *mug, {}));
     EXPECT_EQ(failure(refused), std::pair(0, QString(u"Create catalog item failed: "_s + kUnauthorized)));
@@ -280,8 +282,8 @@ TEST_F(SquareCatalogUpdateTest, AnUpdateKeepsWhatSquareHoldsBesideTheLocalFields
     EXPECT_EQ(sent["version"], 5);
     EXPECT_EQ(sent["updated_at"], "2026-02-01T10:00:00.000Z");
     const Json& itemData = sent["item_data"];
-    EXPECT_EQ(itemData["name"], "Mug");
-    EXPECT_EQ(itemData["description_html"], "<b>Blue</b> & \"big\"");
+    EXPECT_EQ(itemData["name"], "Square's mug") << "the item also holds V2: the local item stands for V1 alone";
+    EXPECT_EQ(itemData["description_html"], "<p>Square's words</p>");
     EXPECT_EQ(itemData["category_id"], "CAT1");
     EXPECT_EQ(itemData["ecom_future_member"], (Json{{"kept", true}})) << "a member the app does not know";
     ASSERT_EQ(itemData["variations"].size(), 2u);
@@ -307,21 +309,46 @@ TEST_F(SquareCatalogUpdateTest, AnUpdateKeepsWhatSquareHoldsBesideTheLocalFields
     EXPECT_EQ((*square.catalogObject(u"V1"_s))["item_variation_data"]["price_money"]["amount"], 1250);
 
     // Square's new versions are read again for the next write.
-    mug->setName(u"Mug, glazed"_s);
+    mug->setSalePrice(Decimal(13));
     ASSERT_TRUE(update());
-    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["name"], "Mug, glazed");
+    EXPECT_EQ((*square.catalogObject(u"V1"_s))["item_variation_data"]["price_money"]["amount"], 1300);
 }
 
+// On an item of its own, the switches decide; an item without a price
+// keeps Square's pricing whatever they say.
 TEST_F(SquareCatalogUpdateTest, ASwitchThatIsOffKeepsSquaresValue)
 {
+    square.deleteVariation(u"V2"_s);
     ASSERT_TRUE(update({false, false, false, true}));
-    const Json stored = *square.catalogObject(u"ITEM1"_s);
+    Json stored = *square.catalogObject(u"ITEM1"_s);
     EXPECT_EQ(stored["item_data"]["name"], "Square's mug");
     EXPECT_EQ(stored["item_data"]["description_html"], "<p>Square's words</p>");
-    const Json& large = stored["item_data"]["variations"][1]["item_variation_data"];
+    const Json& large = stored["item_data"]["variations"][0]["item_variation_data"];
     EXPECT_EQ(large["price_money"], (Json{{"amount", 900}, {"currency", "CAD"}}));
     EXPECT_EQ(large["sku"], "MUG-1") << "the SKU is always written";
     EXPECT_EQ(large["track_inventory"], true);
+
+    mug->setSalePrice(std::nullopt);
+    ASSERT_TRUE(update({true, true, true, true}));
+    stored = *square.catalogObject(u"ITEM1"_s);
+    EXPECT_EQ(stored["item_data"]["name"], "Mug");
+    EXPECT_EQ(stored["item_data"]["description_html"], "<b>Blue</b> & \"big\"");
+    EXPECT_EQ(stored["item_data"]["variations"][0]["item_variation_data"]["price_money"],
+              (Json{{"amount", 900}, {"currency", "CAD"}}));
+}
+
+// A SKU an import made up for a variation Square holds without one stays
+// the shop's; one the user typed goes.
+TEST_F(SquareCatalogUpdateTest, AnImportsPlaceholderSkuIsNotWritten)
+{
+    mug->setIsSquareImport(true);
+    mug->setSku(SquareRequests::placeholderSku(u"V1"_s));
+    ASSERT_TRUE(update());
+    EXPECT_EQ((*square.catalogObject(u"V1"_s))["item_variation_data"]["sku"], "OLD-SKU");
+
+    mug->setSku(u"MUG-9"_s);
+    ASSERT_TRUE(update());
+    EXPECT_EQ((*square.catalogObject(u"V1"_s))["item_variation_data"]["sku"], "MUG-9");
 }
 
 TEST_F(SquareCatalogUpdateTest, VersionsComeBackExactly)
@@ -369,24 +396,70 @@ TEST_F(SquareCatalogUpdateTest, WithoutSquaresCopyTheTargetIsSentAsNew)
     ASSERT_NE(updated.error().providerError(), nullptr);
     EXPECT_EQ(updated.error().providerError()->statusCode(), 400) << "Square refuses the stale version";
     EXPECT_TRUE(updated.error().description().startsWith(u"Update catalog item failed: HTTP 400: "_s));
+}
 
+// Square gives every id itself: a variation it no longer holds is added to
+// the same item under a "#" id, and its permanent id comes back.
+TEST_F(SquareCatalogUpdateTest, AVariationSquareNoLongerHoldsIsAddedToTheSameItem)
+{
     mug->setSquareVariationId(u"GONE"_s);
-    const Json current{{"object", *square.catalogObject(u"ITEM1"_s)}};
-    square.answer(u"GET"_s, u"/v2/catalog/object/ITEM1"_s, {200, QByteArray::fromStdString(current.dump())});
-    const auto gone = update();
-    // Square gives every id itself, so a variation it no longer holds is
-    // not made again under its old id.
-    ASSERT_FALSE(gone);
-    ASSERT_NE(gone.error().providerError(), nullptr);
-    EXPECT_EQ(gone.error().providerError()->statusCode(), 400);
-    EXPECT_EQ(square.catalogObject(u"GONE"_s), std::nullopt);
+    const auto added = update();
+    ASSERT_TRUE(added) << added.error().description().toStdString();
+    ASSERT_TRUE(added.value());
+    EXPECT_FALSE(added.value()->startsWith(u'#'));
+
     const Json variations = upserts().last()["object"]["item_data"]["variations"];
     ASSERT_EQ(variations.size(), 3u);
     EXPECT_EQ(variations[0]["id"], "V1");
     EXPECT_EQ(variations[1]["id"], "V2");
-    EXPECT_EQ(variations[2]["id"], "GONE");
-    EXPECT_EQ(variations[2]["version"], 0);
+    EXPECT_TRUE(textOf(variations[2]["id"]).startsWith(u"#var_"_s));
+    EXPECT_FALSE(variations[2].contains("version"));
     EXPECT_EQ(variations[2]["item_variation_data"]["name"], "Regular");
+    EXPECT_EQ(square.catalogObject(u"GONE"_s), std::nullopt);
+    const std::optional<Json> made = square.catalogObject(*added.value());
+    ASSERT_TRUE(made);
+    EXPECT_EQ((*made)["item_variation_data"]["sku"], "MUG-1");
+    EXPECT_EQ((*made)["item_variation_data"]["item_id"], "ITEM1");
+    EXPECT_EQ(square.objects().size(), 1) << "the same item, no second one";
+
+    mug->setSquareVariationId(added.value());
+    const auto again = update();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again.value()) << "it stands now";
+    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["variations"].size(), 3u);
+}
+
+// A read from before the variation went, then Square's refusal of it as
+// missing, in either form: the item is read again and the variation added.
+TEST_F(SquareCatalogUpdateTest, AVariationRefusedAsMissingIsAddedAfterAFreshRead)
+{
+    const QByteArray notFound =
+        R"({"errors":[{"category":"INVALID_REQUEST_ERROR","code":"NOT_FOUND","detail":"Object `V1` not found."}]})";
+    for (const int status : {400, 404}) {
+        SCOPED_TRACE(status);
+        const Json stale{{"object", *square.catalogObject(u"ITEM1"_s)}};
+        square.deleteVariation(*mug->squareVariationId());
+        square.fail(FakeSquare::Endpoint::CatalogRetrieve,
+                    {SquareFault::Kind::Refused, {}, 200, QByteArray::fromStdString(stale.dump())});
+        square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::Refused, {}, status, notFound});
+        const auto added = update();
+        ASSERT_TRUE(added) << added.error().description().toStdString();
+        ASSERT_TRUE(added.value());
+        EXPECT_EQ((*square.catalogObject(*added.value()))["item_variation_data"]["sku"], "MUG-1");
+        mug->setSquareVariationId(added.value());
+    }
+    EXPECT_EQ(square.objects().size(), 1);
+    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["variations"].size(), 2u) << "V2 and the last one added";
+
+    // Refused again after the fresh read: said, not tried a third time.
+    const int before = int(upserts().size());
+    for (int refusal = 0; refusal < 2; ++refusal)
+        square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::Refused, {}, 404, notFound});
+    const auto refused = update();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(upserts().size(), before + 2);
+    EXPECT_FALSE(IntegrationService::isSquareItemGone(refused.error())) << "the item itself was there";
+    EXPECT_EQ(refused.error().providerError()->reason(), u"Object `V1` not found."_s);
 }
 
 TEST_F(SquareCatalogUpdateTest, FailuresNameTheirRequest)
@@ -401,6 +474,7 @@ TEST_F(SquareCatalogUpdateTest, FailuresNameTheirRequest)
     ASSERT_FALSE(missing);
     ASSERT_NE(missing.error().providerError(), nullptr);
     EXPECT_EQ(missing.error().providerError()->statusCode(), 404);
+    EXPECT_TRUE(IntegrationService::isSquareItemGone(missing.error()));
     EXPECT_TRUE(missing.error().description().startsWith(u"Fetch catalog item failed: HTTP 404: "_s))
         << missing.error().description().toStdString();
     EXPECT_EQ(square.requests().last().target, u"/v2/catalog/object/ITEM%2F9"_s);
@@ -428,7 +502,8 @@ TEST_F(SquareCatalogUpdateTest, FailuresNameTheirRequest)
 TEST_F(SquareCatalogUpdateTest, TheItemIsReadWhenSquaresCopyHasArrived)
 {
     square.fail(FakeSquare::Endpoint::CatalogRetrieve, {SquareFault::Kind::AppliedButHeld});
-    QCoro::Task<ProviderResult<std::monostate>> running = service->updateSquareCatalogItem(base, token, *mug, {});
+    QCoro::Task<ProviderResult<std::optional<QString>>> running =
+        service->updateSquareCatalogItem(base, token, *mug, {});
     ASSERT_TRUE(TestWaiting::waitUntil([this] { return square.heldCount() == 1; }));
     mug->setSku(u"MUG-2"_s);
     square.release();
@@ -444,7 +519,7 @@ TEST_F(SquareCatalogUpdateTest, AThrottledOrLostUpdateIsSentAgainWithItsKeyAndAp
     EXPECT_EQ(waits, QList<std::chrono::milliseconds>{std::chrono::seconds(2)});
 
     square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::AppliedButHeld});
-    mug->setName(u"Mug, glazed"_s);
+    mug->setSku(u"MUG-2"_s);
     const auto lost = update();
     square.release();
     ASSERT_TRUE(lost) << lost.error().description().toStdString();
@@ -455,5 +530,5 @@ TEST_F(SquareCatalogUpdateTest, AThrottledOrLostUpdateIsSentAgainWithItsKeyAndAp
     // Sent with a new key, the repeat would meet the versions its first
     // sending moved on, and be refused.
     EXPECT_EQ(bodies[2], bodies[3]) << "the same body and key";
-    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["name"], "Mug, glazed");
+    EXPECT_EQ((*square.catalogObject(u"V1"_s))["item_variation_data"]["sku"], "MUG-2");
 }

@@ -19,6 +19,7 @@ struct SquareRow {
     std::optional<QString> existingPrice;
     std::optional<qint64> existingQuantity;
     std::optional<QString> catalogItem;
+    bool quantityUnknown = false;
 
     bool operator==(const SquareRow&) const = default;
     friend void PrintTo(const SquareRow& row, std::ostream* out)
@@ -26,7 +27,8 @@ struct SquareRow {
         *out << row.id.toStdString() << " '" << row.name.toStdString() << "' " << row.sku.toStdString() << " "
              << row.price.value_or(u"-"_s).toStdString() << " x" << row.quantity.value_or(-1) << " new "
              << row.isNew << " selected " << row.selected << " existing "
-             << row.existingPrice.value_or(u"-"_s).toStdString() << " x" << row.existingQuantity.value_or(-1);
+             << row.existingPrice.value_or(u"-"_s).toStdString() << " x" << row.existingQuantity.value_or(-1)
+             << (row.quantityUnknown ? " quantity unknown" : "");
     }
 };
 
@@ -47,7 +49,8 @@ protected:
             EXPECT_FALSE(row.unitCost || row.internalSku || row.existingUnitCost || row.shopifyProductId
                          || row.shopifyInventoryItemId);
             seen.append({row.id, row.name, row.sku, squarePriceText(row.price), row.quantity, row.barcode, row.isNew,
-                         row.selected, squarePriceText(row.existingPrice), row.existingQuantity, row.squareCatalogItemId});
+                         row.selected, squarePriceText(row.existingPrice), row.existingQuantity, row.squareCatalogItemId,
+                         row.quantityUnknown});
         }
         return seen;
     }
@@ -131,17 +134,22 @@ TEST_F(SquareImportPreviewTest, TheWorkedExampleGivesItsThreeRows)
     EXPECT_EQ(countedIds(), (QStringList{u"V1"_s, u"V2"_s, u"V3"_s}));
 }
 
-TEST_F(SquareImportPreviewTest, FailuresSayWhyOnlyWhenTheCatalogOrTheLookupFails)
+// Counts that could not be read leave the rows standing, marked unknown,
+// and say why; a failed catalog read or lookup gives no rows.
+TEST_F(SquareImportPreviewTest, FailuresSayWhyAndCountsNotReadAreUnknown)
 {
     catalogItem(u"Mug"_s, u"MUG-1"_s);
     service->setErrorMessage(u"earlier"_s);
+    rows();
+    EXPECT_EQ(service->errorMessage(), u"earlier"_s) << "a preview that read everything leaves it";
 
     for (int attempt = 0; attempt <= ProviderRequestPolicy::kMaxRetries; ++attempt)
         square.fail(Endpoint::RetrieveCounts, {Fault::Kind::ServerError});
     const QList<SquareRow> uncounted = rows();
     ASSERT_EQ(uncounted.size(), 1);
     EXPECT_EQ(uncounted.first().quantity, std::nullopt);
-    EXPECT_EQ(service->errorMessage(), u"earlier"_s);
+    EXPECT_TRUE(uncounted.first().quantityUnknown);
+    EXPECT_EQ(service->errorMessage(), u"Stock counts could not be read: HTTP 500: An internal error occurred."_s);
 
     square.fail(Endpoint::CatalogList, {Fault::Kind::NotJson});
     EXPECT_TRUE(preview().isEmpty());
@@ -174,6 +182,7 @@ TEST_F(SquareImportPreviewTest, CountsComeFromTheChosenLocationOnly)
     locationSetting.remove();
     const qsizetype asked = requestsTo(u"/v2/inventory/counts"_s).size();
     EXPECT_EQ(rows().value(0).quantity, std::nullopt);
+    EXPECT_TRUE(rows().value(0).quantityUnknown) << "no location, no count read";
     EXPECT_EQ(requestsTo(u"/v2/inventory/counts"_s).size(), asked);
 }
 

@@ -1,6 +1,7 @@
 #include "SquareFixture.h"
 
 #include "Platform/UuidText.h"
+#include "Services/Integrations/ProviderRequestPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,38 @@ TEST_F(SquareInventoryTest, CountsAreReadPageByPageAndSummedPerObject)
     ASSERT_TRUE(none);
     EXPECT_TRUE(none.value().isEmpty());
     EXPECT_EQ(bodiesTo(kSquareCounts).size(), 3);
+}
+
+// Square takes at most 1,000 objects a counts request: more go in further
+// requests, each followed page by page; any one failing fails the read.
+TEST_F(SquareInventoryTest, AThousandObjectsARequestEachReadToItsLastPage)
+{
+    QStringList ids;
+    for (int i = 1; i <= 2'005; ++i) {
+        ids << u"VAR-%1"_s.arg(i);
+        square.setCount(ids.last(), u"L1"_s, QString::number(i % 7));
+    }
+    const auto counts = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, ids, u"L1"_s));
+    ASSERT_TRUE(counts) << counts.error().description().toStdString();
+    EXPECT_EQ(counts.value().size(), 2'005);
+    EXPECT_EQ(counts.value().value(u"VAR-2005"_s), 2'005 % 7);
+
+    QList<qsizetype> asked;
+    for (const Json& body : bodiesTo(kSquareCounts)) {
+        if (!body.contains("cursor"))
+            asked.append(qsizetype(body["catalog_object_ids"].size()));
+    }
+    EXPECT_EQ(asked, (QList<qsizetype>{1'000, 1'000, 5}));
+    EXPECT_EQ(bodiesTo(kSquareCounts).size(), 10 + 10 + 1) << "100 counts a page";
+
+    // The second thousand's second page fails: nothing is read.
+    for (int skip = 0; skip < 11; ++skip)
+        square.fail(FakeSquare::Endpoint::RetrieveCounts, {SquareFault::Kind::None});
+    for (int attempt = 0; attempt <= ProviderRequestPolicy::kMaxRetries; ++attempt)
+        square.fail(FakeSquare::Endpoint::RetrieveCounts, {SquareFault::Kind::ServerError});
+    const auto failed = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, ids, u"L1"_s));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().description(), u"HTTP 500: An internal error occurred."_s);
 }
 
 TEST_F(SquareInventoryTest, CountTextsAreReadAsSquareWritesThem)

@@ -13,6 +13,15 @@ protected:
         return QCoro::waitFor(service->pushSingleItem(item, u"square"_s));
     }
     int requestsOf(const QString& path) const { return int(requestsTo(path).size()); }
+    // The item stands in Square anew, under ids of its own, its stock counted.
+    void expectMadeAgain(const QString& name, const QString& oldCatalogId, qint64 quantity)
+    {
+        const QBInventoryItem* pushed = stored(name);
+        ASSERT_TRUE(pushed->squareCatalogItemId() && pushed->squareVariationId());
+        EXPECT_NE(pushed->squareCatalogItemId(), oldCatalogId);
+        EXPECT_EQ(countAt(*pushed->squareVariationId()), QString::number(quantity));
+        EXPECT_EQ(pushed->lastSquareSyncedQty(), quantity);
+    }
     static Fault refused(int status)
     {
         return {Fault::Kind::Refused, {}, status,
@@ -30,7 +39,9 @@ TEST_F(SquareItemPushTest, AMissingVariationIdIsLookedUpAndSavedBeforeTheUpdate)
     const QString variation = *mug->squareVariationId();
     mug->setSquareVariationId(std::nullopt);
     save();
-    square.fail(Endpoint::CatalogUpsert, refused(400));
+    square.fail(Endpoint::CatalogUpsert,
+                {Fault::Kind::Refused, {}, 400,
+                 R"({"errors":[{"category":"INVALID_REQUEST_ERROR","code":"INVALID_VALUE","detail":"bad"}]})"});
 
     const SyncResult failed = pushItem(mug);
     EXPECT_FALSE(failed.success);
@@ -56,13 +67,11 @@ TEST_F(SquareItemPushTest, AnUpdateAnswering404MakesTheItemAgain)
 
     const SyncResult result = pushItem(mug);
     ASSERT_TRUE(result.success) << result.summary().toStdString();
-    const QBInventoryItem* pushed = stored(u"Mug"_s);
+    expectMadeAgain(u"Mug"_s, u"GONE"_s, 3);
     ASSERT_EQ(liveItems().size(), 1);
-    EXPECT_EQ(pushed->squareCatalogItemId(), QString::fromStdString(liveItems().constFirst()["id"].get<std::string>()));
-    ASSERT_TRUE(pushed->squareVariationId().has_value());
-    EXPECT_NE(pushed->squareVariationId(), u"GONE-V"_s);
-    EXPECT_EQ(countAt(*pushed->squareVariationId()), u"3"_s);
-    EXPECT_EQ(pushed->lastSquareSyncedQty(), 3);
+    EXPECT_EQ(stored(u"Mug"_s)->squareCatalogItemId(),
+              QString::fromStdString(liveItems().constFirst()["id"].get<std::string>()));
+    EXPECT_NE(stored(u"Mug"_s)->squareVariationId(), u"GONE-V"_s);
 }
 
 // Only the update's own 404 says the catalog item is gone: a refused count
@@ -86,14 +95,70 @@ TEST_F(SquareItemPushTest, ACountAnswering404AfterAnUpdateFailsThePush)
     EXPECT_EQ(kept->lastSquareSyncedQty(), std::nullopt);
 }
 
-TEST_F(SquareItemPushTest, WithQuantitiesOffNoCountIsSentAndTheBaselineStillMoves)
+// The baseline is the count Square last took: without a count sent it
+// stays, or the next import would read Square's own moves against the
+// local stock.
+TEST_F(SquareItemPushTest, WithQuantitiesOffNoCountIsSentAndTheBaselineStays)
 {
     db.context().create<QBSyncConfig>(u"square"_s)->setSyncQuantity(false);
     QBInventoryItem* mug = listed(u"Mug"_s, u"MUG-1"_s, 3);
+    mug->setLastSquareSyncedQty(2);
+    save();
 
     ASSERT_TRUE(pushItem(mug).success);
     EXPECT_EQ(requestsOf(u"/v2/inventory"_s), 0);
-    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), 3);
+    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), 2);
+    EXPECT_TRUE(stored(u"Mug"_s)->syncToSquare());
+}
+
+// Without its variation the push can write neither the item nor its
+// count: it says why, sends nothing more and leaves the baseline. A
+// catalog item the lookup finds gone is made again.
+TEST_F(SquareItemPushTest, AVariationLookupThatFailsFailsThePush)
+{
+    QBInventoryItem* mug = listed(u"Mug"_s, u"MUG-1"_s, 3);
+    mug->setSquareVariationId(std::nullopt);
+    mug->setLastSquareSyncedQty(2);
+    save();
+    for (int attempt = 0; attempt <= ProviderRequestPolicy::kMaxRetries; ++attempt)
+        square.fail(Endpoint::CatalogRetrieve, {Fault::Kind::ServerError});
+
+    const SyncResult failed = pushItem(mug);
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(failed.errors, QStringList{u"Fetch catalog item failed: HTTP 500: An internal error occurred."_s});
+    EXPECT_EQ(requestsTo(u"/v2/catalog/object"_s).size(), ProviderRequestPolicy::kMaxRetries + 1) << "the lookups alone";
+    EXPECT_EQ(requestsOf(u"/v2/inventory"_s), 0);
+    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), 2);
+
+    QBInventoryItem* empty = flagged(u"Empty"_s, u"E-1"_s, 1);
+    square.addObject({{"type", "ITEM"}, {"id", "BARE"}, {"item_data", {{"name", "Empty"}}}});
+    empty->setSquareCatalogItemId(u"BARE"_s);
+    save();
+    const SyncResult none = pushItem(empty);
+    EXPECT_FALSE(none.success);
+    EXPECT_EQ(none.errors, QStringList{u"Fetch catalog item failed: the catalog item holds no variation"_s});
+
+    QBInventoryItem* gone = flagged(u"Gone"_s, u"G-1"_s, 4);
+    gone->setSquareCatalogItemId(u"GONE"_s);
+    save();
+    const SyncResult remade = pushItem(gone);
+    ASSERT_TRUE(remade.success) << remade.summary().toStdString();
+    expectMadeAgain(u"Gone"_s, u"GONE"_s, 4);
+}
+
+// An import whose count was never read holds a stand-in: the push sends
+// no count for it and keeps no baseline.
+TEST_F(SquareItemPushTest, AnImportWhoseCountWasNeverReadSendsNone)
+{
+    QBInventoryItem* mug = listed(u"Mug"_s, u"MUG-1"_s, 0);
+    mug->setIsSquareImport(true);
+    square.setCount(*mug->squareVariationId(), QString::fromLatin1(kLocation), u"5"_s);
+    save();
+
+    ASSERT_TRUE(pushItem(mug).success);
+    EXPECT_EQ(requestsOf(u"/v2/inventory"_s), 0);
+    EXPECT_EQ(countAt(*mug->squareVariationId()), u"5"_s);
+    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), std::nullopt);
 }
 
 // A count Square did not take is no baseline, though the new catalog item

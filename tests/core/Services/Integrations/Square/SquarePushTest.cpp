@@ -116,7 +116,7 @@ TEST_F(SquarePushTest, AStoppedRunKeepsTheIdsOfWhatItMade)
     const SyncResult result = push();
     EXPECT_FALSE(result.success);
     EXPECT_EQ(result.itemsPushed, 2);
-    EXPECT_EQ(result.errors, QStringList{u"Push failed: Create catalog item failed: HTTP 400"_s});
+    EXPECT_EQ(result.errors, QStringList{u"Push failed: Create catalog item failed: HTTP 400: bad"_s});
     EXPECT_EQ(requestsOf(u"/v2/inventory/changes"_s), 0);
 
     QStringList keptIds;
@@ -178,8 +178,7 @@ TEST_F(SquarePushTest, AnItemIsMatchedByItsExactSkuToTheLastVariationListed)
 }
 
 // A refused batch leaves its items' baselines, or the next import would take
-// Square's old count for a sale; an item with no count to send takes its
-// quantity as baseline all the same.
+// Square's old count for a sale; so does an item with no count to send.
 TEST_F(SquarePushTest, OnlyCountsSquareTookMoveTheBaseline)
 {
     listed(u"Mug"_s, u"MUG-1"_s, 3);
@@ -194,7 +193,7 @@ TEST_F(SquarePushTest, OnlyCountsSquareTookMoveTheBaseline)
     ASSERT_EQ(refused.errors.size(), 1);
     EXPECT_TRUE(refused.errors.first().startsWith(u"Inventory batch (items 1-1) failed: "_s));
     EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), std::nullopt);
-    EXPECT_EQ(stored(u"Bare"_s)->lastSquareSyncedQty(), 6);
+    EXPECT_EQ(stored(u"Bare"_s)->lastSquareSyncedQty(), std::nullopt);
 
     settingsRow();
     const SyncResult accepted = push();
@@ -211,7 +210,7 @@ TEST_F(SquarePushTest, OnlyCountsSquareTookMoveTheBaseline)
     const int countRequests = requestsOf(u"/v2/inventory/changes"_s);
     ASSERT_TRUE(push().success);
     EXPECT_EQ(requestsOf(u"/v2/inventory/changes"_s), countRequests);
-    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), 9);
+    EXPECT_EQ(stored(u"Mug"_s)->lastSquareSyncedQty(), 3);
 }
 
 // "Select..." stores an empty location: that gives way to the settings'
