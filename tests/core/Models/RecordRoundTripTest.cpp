@@ -199,6 +199,7 @@ QBWorkOrder* workOrder(ModelContext& context)
     job->setTagIds({progressTag(context)->tagId()});
     job->setCustomer(customer(context));
     job->setWorkOrderTemplate(workOrderTemplate(context));
+    job->setLocalNumber(42);
     return job;
 }
 
