@@ -183,7 +183,9 @@ TEST_F(IntegrationImport, StockMovesByTheRemoteChangeSinceTheBaselineNeverBelowZ
                     provider == u"shopify" ? stored->lastShopifySyncedQty() : stored->lastSquareSyncedQty();
                 EXPECT_EQ(baseline, c.expectedBaseline) << c.name << ", round " << round;
             }
-            context().remove(storedItems().constFirst());
+            // Read first: reading opens the store anew, and with it a new context.
+            QBInventoryItem* imported = storedItems().constFirst();
+            context().remove(imported);
             save();
         }
     }
