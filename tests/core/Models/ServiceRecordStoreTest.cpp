@@ -46,7 +46,7 @@ TEST(ServiceRecordStore, TablesHoldTheirColumnsInStoredOrder)
                      "checklistItemsData", "customFieldsData", "defaultTagIdsData", "createdAt", "updatedAt"}));
     EXPECT_EQ(columnsOf(store.path(), "QBProgressTag"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "tagId",
-                     "name", "colorHex", "createdAt", "updatedAt"}));
+                     "name", "colorHex", "createdAt", "updatedAt", "builtInId"}));
     EXPECT_EQ(columnsOf(store.path(), "QBEmailTemplate"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
                      "functionKey", "displayName", "functionDescription", "deliveryMethodRaw", "isEnabled",
