@@ -108,15 +108,4 @@ std::optional<QString> untouchedIdentity(const SyncableModel& record)
     return std::nullopt;
 }
 
-std::optional<QString> carriedIdentity(const SyncableModel& record)
-{
-    if (&record.entity() == &QBLabelTemplate::entity())
-        return static_cast<const QBLabelTemplate&>(record).builtInId();
-    if (&record.entity() == &QBProgressTag::entity())
-        return static_cast<const QBProgressTag&>(record).builtInId();
-    if (&record.entity() == &QBLabelDesign::entity())
-        return static_cast<const QBLabelDesign&>(record).builtInId();
-    return std::nullopt;
-}
-
 }

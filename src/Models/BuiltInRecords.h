@@ -30,7 +30,4 @@ std::optional<QString> untouchedIdentity(const QBProgressTag& tag);
 std::optional<QString> untouchedIdentity(const QBLabelDesign& design);
 std::optional<QString> untouchedIdentity(const SyncableModel& record);
 
-// The built-in identity the record carries, or none; none for other types.
-std::optional<QString> carriedIdentity(const SyncableModel& record);
-
 }

@@ -8,15 +8,15 @@ namespace TagIdList {
 
 QList<QUuid> read(const std::optional<QByteArray>& bytes)
 {
-    const QUuid waiting;
-    QList<QUuid> ids =
-        JsonField::readList<QUuid>(bytes, [&waiting](const JsonField::Json& element) -> std::optional<QUuid> {
-            const std::optional<QString> text = JsonField::toText(element);
-            if (text && ServerReference::serverIdIn(*text))
-                return waiting;
-            return text ? UuidText::parse(*text) : std::nullopt;
-        });
-    ids.removeAll(waiting);
+    QList<QUuid> ids;
+    for (const QString& text : JsonField::readStringList(bytes)) {
+        if (ServerReference::serverIdIn(text))
+            continue;
+        const std::optional<QUuid> id = UuidText::parse(text);
+        if (!id)
+            return {};
+        ids.append(*id);
+    }
     return ids;
 }
 

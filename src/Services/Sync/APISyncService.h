@@ -499,6 +499,7 @@ private:
     QList<SyncConflictDetail> m_pendingConflicts;
     // Server changes held back as conflicts in the batch being applied.
     int m_conflictsSkipped = 0;
+    // The types switched off in the batch being applied, by wire name.
     QSet<QString> m_typesLeftOut;
     // While the server's copies of built-ins are claimed: the appliers take
     // a twin and nothing else.

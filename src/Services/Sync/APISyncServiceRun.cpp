@@ -329,7 +329,8 @@ QByteArray APISyncService::pullRequest(const std::optional<QDateTime>& watermark
 
 QCoro::Task<bool> APISyncService::claimBuiltInsOnServer(Run& run)
 {
-    const QList<SyncableModel*> unclaimed = BuiltInTwins::unclaimed(run.context, &APISyncService::isEntitySyncEnabled);
+    const QList<SyncableModel*> unclaimed =
+        BuiltInTwins::unclaimed(run.context, &APISyncService::isEntitySyncEnabled);
     if (unclaimed.isEmpty())
         co_return true;
     if (!run.watermark) {
@@ -337,7 +338,8 @@ QCoro::Task<bool> APISyncService::claimBuiltInsOnServer(Run& run)
         co_return true;
     }
     // A pull alone, safe to send again: the run's own pull brings all else.
-    const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, pullRequest(run.watermark));
+    const NetworkResult<CloudSyncResponse> reply =
+        co_await sendChunk(run, run.chunksSent++, pullRequest(run.watermark));
     if (!reply) {
         run.failure = reply.failure().description();
         co_return false;
@@ -377,7 +379,8 @@ QCoro::Task<bool> APISyncService::pullSwitchedOnTypesInFull(Run& run)
     if (due.isEmpty())
         co_return true;
     qCInfo(syncLogger, "Pulling in full: %s", qUtf8Printable(due.join(QStringLiteral(", "))));
-    const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, pullRequest(std::nullopt));
+    const NetworkResult<CloudSyncResponse> reply =
+        co_await sendChunk(run, run.chunksSent++, pullRequest(std::nullopt));
     if (!reply) {
         run.failure = reply.failure().description();
         co_return false;

@@ -144,5 +144,6 @@ void BuiltInDuplicates::merge(const QList<Group>& groups)
         return;
     ModelContext& context = *groups.first().kept->modelContext();
     renameTagsIn(context, keptTagFor, &QBWorkOrder::tagIdsData, &QBWorkOrder::setTagIdsData);
-    renameTagsIn(context, keptTagFor, &QBWorkOrderTemplate::defaultTagIdsData, &QBWorkOrderTemplate::setDefaultTagIdsData);
+    renameTagsIn(context, keptTagFor, &QBWorkOrderTemplate::defaultTagIdsData,
+                 &QBWorkOrderTemplate::setDefaultTagIdsData);
 }

@@ -80,7 +80,8 @@ bool BuiltInMergeOffer::merge()
     noteAnswer(working, QStringLiteral("merged"));
     if (!SaveFeedback::report(working.save(), m_toasts))
         return false;
-    m_toasts.show(tr("Duplicate built-in records merged"), QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+    m_toasts.show(tr("Duplicate built-in records merged"), QStringLiteral("checkmark.circle.fill"),
+                  ToastStyle::Success);
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace BuiltInMergeOfferAlert {
 
 QMessageBox* open(QWidget* parent, BuiltInMergeOffer* offer)
 {
-    auto* alert = new QMessageBox(QMessageBox::Question, offer->title(), offer->message(), QMessageBox::NoButton, parent);
+    auto* alert =
+        new QMessageBox(QMessageBox::Question, offer->title(), offer->message(), QMessageBox::NoButton, parent);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     offer->setParent(alert);
     QPushButton* keep = alert->addButton(offer->keepTitle(), QMessageBox::RejectRole);

@@ -46,7 +46,8 @@ WireValue labelElementsOnWire(const PersistentModel& design, const QByteArray& s
         const QBLabelImage* image = QBLabelImage::fromIdText(*context, imageId);
         const std::optional<QString> serverId = CloudChangeValues::link(image);
         deferred = deferred || CloudChangeValues::isDeferred(image);
-        return *wireIds.insert(imageId, serverId ? std::optional<QString>(ServerReference::to(*serverId)) : std::nullopt);
+        return *wireIds.insert(imageId,
+                               serverId ? std::optional<QString>(ServerReference::to(*serverId)) : std::nullopt);
     };
     std::optional<QByteArray> onWire = JsonField::replaceTextMembers(stored, "imageId", wireId);
     return {onWire.value_or(stored), deferred};
@@ -87,7 +88,8 @@ WireValue wireValue(const SyncableModel& record, const ChangeMapKey& key)
         if (!stored)
             return {};
         const QByteArray& bytes = std::get<QByteArray>(*stored);
-        return key.rule == ChangeMapKey::Rule::TagIds ? tagIdsOnWire(record, bytes) : labelElementsOnWire(record, bytes);
+        return key.rule == ChangeMapKey::Rule::TagIds ? tagIdsOnWire(record, bytes)
+                                                      : labelElementsOnWire(record, bytes);
     }
     default:
         return {CloudChangeValues::plainValue(record, key)};

@@ -133,7 +133,8 @@ TEST_F(WorkOrderScopeRestore, AWorkOrderKeepsTheNumberItsFileGivesAndOneOfAnOlde
     QMap<QString, QString> shown;
     for (const QBWorkOrder* workOrder : store.context().fetch<QBWorkOrder>().value())
         shown.insert(workOrder->title(), workOrder->displayId());
-    EXPECT_EQ(shown, (QMap<QString, QString>{{u"Numbered"_qs, u"WO-L0007"_qs}, {u"From an older file"_qs, u"WO-L0008"_qs}}));
+    EXPECT_EQ(shown, (QMap<QString, QString>{{u"Numbered"_qs, u"WO-L0007"_qs},
+                                             {u"From an older file"_qs, u"WO-L0008"_qs}}));
 }
 
 TEST_F(WorkOrderScopeRestore, AStoreFailureLeavesEveryTableAsItWas)

@@ -50,15 +50,9 @@ QSet<QString> tagNames(ModelContext& context, const QList<QUuid>& ids)
     return names;
 }
 
-template <typename T>
-T* titled(ModelContext& context, const QString& title)
+QBWorkOrder* titled(ModelContext& context, const QString& title)
 {
-    for (T* row : context.fetch<T>().value()) {
-        if (row->title() == title)
-            return row;
-    }
-    ADD_FAILURE() << "no row " << qPrintable(title);
-    return nullptr;
+    return rowWith(context, &QBWorkOrder::title, title);
 }
 
 class CloudSyncSharedMeaning : public ::testing::Test {
@@ -98,8 +92,8 @@ TEST_F(CloudSyncSharedMeaning, TagsOfWorkOrdersAndTemplatesReadTheSameOnTheOther
     const std::unique_ptr<ModelContainer> container = ben.open();
     ASSERT_TRUE(container);
     ModelContext& c = container->mainContext();
-    QBWorkOrder* amp = titled<QBWorkOrder>(c, u"Amp repair"_s);
-    QBWorkOrder* pedal = titled<QBWorkOrder>(c, u"Pedal fix"_s);
+    QBWorkOrder* amp = titled(c, u"Amp repair"_s);
+    QBWorkOrder* pedal = titled(c, u"Pedal fix"_s);
     ASSERT_TRUE(amp && pedal);
     EXPECT_EQ(tagNames(c, amp->tagIds()), (QSet<QString>{u"Rush"_s, u"Warranty"_s}));
     EXPECT_EQ(tagNames(c, pedal->tagIds()), QSet<QString>{u"Warranty"_s});
@@ -258,12 +252,12 @@ TEST_F(CloudSyncSharedMeaning, AStoreSyncedBeforeSyncsOnWithoutDuplicatesOrLostT
         const std::unique_ptr<ModelContainer> container = ann.open();
         ASSERT_TRUE(container);
         ModelContext& c = container->mainContext();
-        EXPECT_EQ(tagNames(c, titled<QBWorkOrder>(c, u"Amp repair"_s)->tagIds()), QSet<QString>{u"Pending"_s});
+        EXPECT_EQ(tagNames(c, titled(c, u"Amp repair"_s)->tagIds()), QSet<QString>{u"Pending"_s});
     }
 
     // Its next change of the tags goes in the form every machine reads.
     ann.edit([](ModelContext& c) {
-        QBWorkOrder* order = titled<QBWorkOrder>(c, u"Amp repair"_s);
+        QBWorkOrder* order = titled(c, u"Amp repair"_s);
         order->setTagIds(order->tagIds() << rowNamed<QBProgressTag>(c, u"Completed"_s)->tagId());
         order->markModified();
     });
@@ -274,7 +268,7 @@ TEST_F(CloudSyncSharedMeaning, AStoreSyncedBeforeSyncsOnWithoutDuplicatesOrLostT
     EXPECT_EQ(live<QBLabelTemplate>(c).size(), 9);
     EXPECT_EQ(live<QBProgressTag>(c).size(), 5);
     EXPECT_EQ(live<QBLabelDesign>(c).size(), 5);
-    EXPECT_EQ(tagNames(c, titled<QBWorkOrder>(c, u"Amp repair"_s)->tagIds()),
+    EXPECT_EQ(tagNames(c, titled(c, u"Amp repair"_s)->tagIds()),
               (QSet<QString>{u"Pending"_s, u"Completed"_s}));
 }
 

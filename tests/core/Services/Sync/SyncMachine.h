@@ -119,15 +119,22 @@ inline QHash<QString, QHash<QString, QMap<QString, QString>>> wireRows(const Mac
     return rows;
 }
 
+// The row of the type whose `key` reads `value`; null, with the test failed, when none does.
+template <typename T, typename Key>
+T* rowWith(ModelContext& context, Key (T::*key)() const, const QString& value)
+{
+    for (T* row : context.fetch<T>().value()) {
+        if ((row->*key)() == value)
+            return row;
+    }
+    ADD_FAILURE() << "no row " << qPrintable(value);
+    return nullptr;
+}
+
 template <typename T>
 T* rowNamed(ModelContext& context, const QString& name)
 {
-    for (T* row : context.fetch<T>().value()) {
-        if (row->name() == name)
-            return row;
-    }
-    ADD_FAILURE() << "no row " << qPrintable(name);
-    return nullptr;
+    return rowWith(context, &T::name, name);
 }
 
 }
