@@ -993,6 +993,41 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>BuiltInMergeOffer</name>
+    <message>
+        <source>Duplicate Built-in Records</source>
+        <translation>Doppelte integrierte Einträge</translation>
+    </message>
+    <message>
+        <source>Syncs of an earlier version left copies of built-in records in this store that nobody has changed.
+
+Extra label sizes: %1
+Extra progress tags: %2
+Extra production labels: %3
+
+Merge each into one? Whatever uses a copy moves to the one kept, on every machine once it syncs. Copies someone changed stay as they are.</source>
+        <translation>Synchronisierungen einer früheren Version haben in diesem Speicher Kopien integrierter Einträge hinterlassen, die niemand geändert hat.
+
+Überzählige Etikettengrößen: %1
+Überzählige Fortschritts-Tags: %2
+Überzählige Produktionsetiketten: %3
+
+Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behaltenen, auf jedem Rechner, sobald er synchronisiert. Kopien, die jemand geändert hat, bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Duplicate built-in records merged</source>
+        <translation>Doppelte integrierte Einträge zusammengeführt</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>

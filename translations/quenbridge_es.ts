@@ -993,6 +993,41 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>BuiltInMergeOffer</name>
+    <message>
+        <source>Duplicate Built-in Records</source>
+        <translation>Registros integrados duplicados</translation>
+    </message>
+    <message>
+        <source>Syncs of an earlier version left copies of built-in records in this store that nobody has changed.
+
+Extra label sizes: %1
+Extra progress tags: %2
+Extra production labels: %3
+
+Merge each into one? Whatever uses a copy moves to the one kept, on every machine once it syncs. Copies someone changed stay as they are.</source>
+        <translation>Las sincronizaciones de una versión anterior dejaron en este almacén copias de registros integrados que nadie ha modificado.
+
+Tamaños de etiqueta sobrantes: %1
+Etiquetas de progreso sobrantes: %2
+Etiquetas de producción sobrantes: %3
+
+¿Fusionar cada una en una sola? Lo que use una copia pasa a la que se conserva, en cada equipo en cuanto se sincronice. Las copias que alguien modificó quedan como están.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionar</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Conservarlas</translation>
+    </message>
+    <message>
+        <source>Duplicate built-in records merged</source>
+        <translation>Registros integrados duplicados fusionados</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>

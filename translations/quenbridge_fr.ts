@@ -993,6 +993,41 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>BuiltInMergeOffer</name>
+    <message>
+        <source>Duplicate Built-in Records</source>
+        <translation>Enregistrements intégrés en double</translation>
+    </message>
+    <message>
+        <source>Syncs of an earlier version left copies of built-in records in this store that nobody has changed.
+
+Extra label sizes: %1
+Extra progress tags: %2
+Extra production labels: %3
+
+Merge each into one? Whatever uses a copy moves to the one kept, on every machine once it syncs. Copies someone changed stay as they are.</source>
+        <translation>Des synchronisations d’une version antérieure ont laissé dans ce magasin des copies d’enregistrements intégrés que personne n’a modifiées.
+
+Tailles d’étiquette en trop : %1
+Étiquettes d’avancement en trop : %2
+Étiquettes de production en trop : %3
+
+Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conservée, sur chaque machine dès qu’elle se synchronise. Les copies que quelqu’un a modifiées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Les conserver</translation>
+    </message>
+    <message>
+        <source>Duplicate built-in records merged</source>
+        <translation>Enregistrements intégrés en double fusionnés</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>

@@ -993,6 +993,41 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>BuiltInMergeOffer</name>
+    <message>
+        <source>Duplicate Built-in Records</source>
+        <translation>Record predefiniti duplicati</translation>
+    </message>
+    <message>
+        <source>Syncs of an earlier version left copies of built-in records in this store that nobody has changed.
+
+Extra label sizes: %1
+Extra progress tags: %2
+Extra production labels: %3
+
+Merge each into one? Whatever uses a copy moves to the one kept, on every machine once it syncs. Copies someone changed stay as they are.</source>
+        <translation>Le sincronizzazioni di una versione precedente hanno lasciato in questo archivio copie di record predefiniti che nessuno ha modificato.
+
+Formati etichetta in eccesso: %1
+Tag di avanzamento in eccesso: %2
+Etichette di produzione in eccesso: %3
+
+Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su ogni computer non appena si sincronizza. Le copie che qualcuno ha modificato restano come sono.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Conservale</translation>
+    </message>
+    <message>
+        <source>Duplicate built-in records merged</source>
+        <translation>Record predefiniti duplicati uniti</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>

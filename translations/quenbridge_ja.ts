@@ -993,6 +993,41 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>BuiltInMergeOffer</name>
+    <message>
+        <source>Duplicate Built-in Records</source>
+        <translation>重複した組み込みレコード</translation>
+    </message>
+    <message>
+        <source>Syncs of an earlier version left copies of built-in records in this store that nobody has changed.
+
+Extra label sizes: %1
+Extra progress tags: %2
+Extra production labels: %3
+
+Merge each into one? Whatever uses a copy moves to the one kept, on every machine once it syncs. Copies someone changed stay as they are.</source>
+        <translation>以前のバージョンの同期により、誰も変更していない組み込みレコードのコピーがこのストアに残っています。
+
+余分なラベルサイズ: %1
+余分な進捗タグ: %2
+余分な製造ラベル: %3
+
+それぞれを1つに統合しますか？コピーを使っているものは、各マシンで同期されると、残す方に移ります。誰かが変更したコピーはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>統合</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>そのまま残す</translation>
+    </message>
+    <message>
+        <source>Duplicate built-in records merged</source>
+        <translation>重複した組み込みレコードを統合しました</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>

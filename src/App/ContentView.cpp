@@ -11,6 +11,8 @@
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Navigation/SidebarView.h"
+#include "Views/Shared/BuiltInMergeOffer.h"
+#include "Views/Shared/BuiltInMergeOfferAlert.h"
 #include "Views/Shared/SplashScreenView.h"
 #include "Views/Shared/ToastManager.h"
 #include "Views/Shared/ToastOverlay.h"
@@ -18,6 +20,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
@@ -87,6 +90,7 @@ ContentView::ContentView(ModelContainer& container, SplashController* splash, QW
     m_splashView->raise();
     connect(m_splash, &SplashController::fadeStarted, this, &ContentView::fadeOutSplash);
     connect(m_splash, &SplashController::finished, m_splashView, &QWidget::hide);
+    connect(m_splash, &SplashController::finished, this, [this, store = &container] { offerBuiltInMerge(*store); });
 
     connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
             [](const QString& name, const QVariantMap& userInfo) {
@@ -94,6 +98,20 @@ ContentView::ContentView(ModelContainer& container, SplashController* splash, QW
                     SyncConflictToast::show(userInfo, ToastManager::shared());
             });
     connect(&m_syncManager, &SyncManager::showingPullPreviewChanged, this, &ContentView::followPullPreviewRequest);
+}
+
+void ContentView::offerBuiltInMerge(ModelContainer& container)
+{
+    // One offer at a time, whichever window came up first.
+    static QPointer<QMessageBox> offered;
+    if (offered)
+        return;
+    auto* offer = new BuiltInMergeOffer(container);
+    if (!offer->isDue()) {
+        delete offer;
+        return;
+    }
+    offered = BuiltInMergeOfferAlert::open(window(), offer);
 }
 
 QWidget* ContentView::buildDetailColumn(ModelContainer& container)

@@ -37,8 +37,9 @@ struct ContentViewServices {
 // The main window's content when the store opened: the sidebar and the
 // chosen area's screen side by side, the splash over them for the first
 // moments, the window's toasts, the warning when cloud sync overwrote local
-// edits, and the sheet from which a pending pull preview is imported. Each
-// window has its own, with its own selection.
+// edits, the sheet from which a pending pull preview is imported, and the
+// offer to merge duplicate built-ins. Each window has its own, with its own
+// selection.
 class ContentView : public QWidget {
     Q_OBJECT
 
@@ -71,6 +72,8 @@ protected:
 private:
     QWidget* buildDetailColumn(ModelContainer& container);
     void coverWindowWithSplash();
+    // Once the splash is gone: the offer to merge duplicate built-ins, when due.
+    void offerBuiltInMerge(ModelContainer& container);
     void startWindowTask();
     void fadeOutSplash();
     void followPullPreviewRequest();

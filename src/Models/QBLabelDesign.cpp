@@ -26,6 +26,7 @@ const EntityDescriptor& QBLabelDesign::entity()
             .field(IsFavorite, QStringLiteral("isFavorite"), FieldKind::Flag, FieldDefault::of(false))
             .field(CreatedAt, QStringLiteral("createdAt"), FieldKind::Time)
             .field(UpdatedAt, QStringLiteral("updatedAt"), FieldKind::Time)
+            .optional(BuiltInId, QStringLiteral("builtInId"), FieldKind::Text)
             .list(QStringLiteral("printQueueEntries"), &QBPrintQueueEntry::entity,
                   QStringLiteral("labelDesign"), DeleteRule::Nullify)
             .syncable()

@@ -25,6 +25,7 @@ public:
         IsFavorite,
         CreatedAt,
         UpdatedAt,
+        BuiltInId,
     };
     enum List { PrintQueueEntries };
 
@@ -48,6 +49,10 @@ public:
     void setCategoryTag(const std::optional<QString>& tag) { setValue(CategoryTag, optionalValue(tag)); }
     bool isFavorite() const { return flag(IsFavorite); }
     void setIsFavorite(bool favorite) { setValue(IsFavorite, favorite); }
+    // The identity of the standard production label it was made as, the
+    // same on every machine (BuiltInRecords); none for a design of the user's.
+    std::optional<QString> builtInId() const { return optionalText(BuiltInId); }
+    void setBuiltInId(const std::optional<QString>& id) { setValue(BuiltInId, optionalValue(id)); }
 
     // Empty when absent or undecodable; the stored bytes stay until written.
     QList<LabelElement> elements() const;

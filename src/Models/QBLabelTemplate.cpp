@@ -1,5 +1,6 @@
 #include "Models/QBLabelTemplate.h"
 
+#include "Models/BuiltInRecords.h"
 #include "Models/QBLabelDesign.h"
 #include "Models/QBPrinterAssignment.h"
 #include "Platform/Clock.h"
@@ -29,6 +30,7 @@ const EntityDescriptor& QBLabelTemplate::entity()
             .field(IsFavorite, QStringLiteral("isFavorite"), FieldKind::Flag, FieldDefault::of(false))
             .field(CreatedAt, QStringLiteral("createdAt"), FieldKind::Time)
             .field(UpdatedAt, QStringLiteral("updatedAt"), FieldKind::Time)
+            .optional(BuiltInId, QStringLiteral("builtInId"), FieldKind::Text)
             .list(QStringLiteral("printerAssignments"), &QBPrinterAssignment::entity,
                   QStringLiteral("template"), DeleteRule::Nullify)
             .list(QStringLiteral("labelDesigns"), &QBLabelDesign::entity, QStringLiteral("template"),
@@ -68,8 +70,10 @@ std::vector<std::unique_ptr<QBLabelTemplate>> QBLabelTemplate::defaultTemplates(
     std::vector<std::unique_ptr<QBLabelTemplate>> templates;
     templates.reserve(std::size(sizes));
     for (const Size& size : sizes) {
-        templates.push_back(std::make_unique<QBLabelTemplate>(QString::fromUtf16(size.name), inches(size.width),
-                                                              inches(size.height), true));
+        const QString name = QString::fromUtf16(size.name);
+        auto builtIn = std::make_unique<QBLabelTemplate>(name, inches(size.width), inches(size.height), true);
+        builtIn->setBuiltInId(BuiltInRecords::identity(BuiltInRecords::Family::LabelSize, name));
+        templates.push_back(std::move(builtIn));
     }
     return templates;
 }

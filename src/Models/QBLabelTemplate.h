@@ -28,6 +28,7 @@ public:
         IsFavorite,
         CreatedAt,
         UpdatedAt,
+        BuiltInId,
     };
     enum List { PrinterAssignments, LabelDesigns };
 
@@ -36,7 +37,8 @@ public:
                     bool isBuiltIn);
     explicit QBLabelTemplate(LoadTag) : SyncableModel(entity(), Construction::Load) {}
 
-    // The nine built-in sizes, new and not inserted anywhere.
+    // The nine built-in sizes, new and not inserted anywhere, each with its
+    // built-in identity.
     static std::vector<std::unique_ptr<QBLabelTemplate>> defaultTemplates();
 
     QString name() const { return text(Name); }
@@ -49,6 +51,10 @@ public:
     void setIsBuiltIn(bool builtIn) { setValue(IsBuiltIn, builtIn); }
     bool isFavorite() const { return flag(IsFavorite); }
     void setIsFavorite(bool favorite) { setValue(IsFavorite, favorite); }
+    // The identity of the built-in size it was seeded as, the same on every
+    // machine (BuiltInRecords); none for a size of the user's.
+    std::optional<QString> builtInId() const { return optionalText(BuiltInId); }
+    void setBuiltInId(const std::optional<QString>& id) { setValue(BuiltInId, optionalValue(id)); }
 
     // Inches times 72, multiplied exactly before turning into a double.
     double widthPoints() const;

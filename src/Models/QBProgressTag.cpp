@@ -1,7 +1,9 @@
 #include "Models/QBProgressTag.h"
 
+#include "Models/BuiltInRecords.h"
 #include "Platform/Color.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/Store/ModelContext.h"
 
 const EntityDescriptor& QBProgressTag::entity()
 {
@@ -14,6 +16,7 @@ const EntityDescriptor& QBProgressTag::entity()
             .field(ColorHex, QStringLiteral("colorHex"), FieldKind::Text)
             .field(CreatedAt, QStringLiteral("createdAt"), FieldKind::Time)
             .field(UpdatedAt, QStringLiteral("updatedAt"), FieldKind::Time)
+            .optional(BuiltInId, QStringLiteral("builtInId"), FieldKind::Text)
             .syncable()
             .build();
     return descriptor;
@@ -38,12 +41,26 @@ std::vector<std::unique_ptr<QBProgressTag>> QBProgressTag::defaultTags()
     };
     std::vector<std::unique_ptr<QBProgressTag>> tags;
     tags.reserve(std::size(builtIn));
-    for (const auto& [name, colorHex] : builtIn)
-        tags.push_back(std::make_unique<QBProgressTag>(name.toString(), colorHex.toString()));
+    for (const auto& [name, colorHex] : builtIn) {
+        auto tag = std::make_unique<QBProgressTag>(name.toString(), colorHex.toString());
+        tag->setBuiltInId(BuiltInRecords::identity(BuiltInRecords::Family::ProgressTag, name));
+        tags.push_back(std::move(tag));
+    }
     return tags;
 }
 
 QColor QBProgressTag::color() const
 {
     return Color::fromHex(colorHex());
+}
+
+QBProgressTag* QBProgressTag::withTagId(ModelContext& context, const QUuid& tagId)
+{
+    const QList<QBProgressTag*> tags =
+        context.fetch(FetchDescriptor<QBProgressTag>::where({FieldCondition::equal(TagId, tagId)})).valueOr({});
+    for (QBProgressTag* tag : tags) {
+        if (tag->syncStatus() != SyncStatus::Deleted)
+            return tag;
+    }
+    return tags.isEmpty() ? nullptr : tags.first();
 }

@@ -42,6 +42,9 @@ const EntityDescriptor& QBWorkOrder::entity()
             .optional(TagIdsData, QStringLiteral("tagIdsData"), FieldKind::Bytes)
             .link(Customer, QStringLiteral("customer"), &QBCustomer::entity)
             .link(Template, QStringLiteral("template"), &QBWorkOrderTemplate::entity)
+            .optional(LocalNumber, QStringLiteral("localNumber"), FieldKind::Integer)
+            .numberedOnInsert()
+            .indexed()
             .list(QStringLiteral("inventoryTransactions"), &QBInventoryTransaction::entity,
                   QStringLiteral("workOrder"), DeleteRule::Nullify)
             .syncable()
@@ -195,10 +198,11 @@ bool QBWorkOrder::isOverdue() const
 
 QString QBWorkOrder::displayId() const
 {
-    const std::optional<QString> id = serverId();
-    if (!id)
-        return QStringLiteral("WO-NEW");
-    return u"WO-" + Graphemes::leading(*id, 8).toUpper();
+    if (const std::optional<QString> id = serverId())
+        return u"WO-" + Graphemes::leading(*id, 8).toUpper();
+    if (const std::optional<qint64> number = localNumber())
+        return u"WO-L" + QString::number(*number).rightJustified(4, u'0');
+    return QStringLiteral("WO-NEW");
 }
 
 void QBWorkOrder::applyTemplate(QBWorkOrderTemplate& source)

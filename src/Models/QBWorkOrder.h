@@ -44,6 +44,7 @@ public:
         TagIdsData,
         Customer,
         Template,
+        LocalNumber,
     };
     enum List { InventoryTransactions };
 
@@ -145,8 +146,14 @@ public:
     std::optional<QString> checklistProgress() const;
     // Due on a local day before today while pending or in progress.
     bool isOverdue() const;
-    // "WO-NEW" until the backend gives an id, then "WO-" and its first eight
-    // characters in upper case.
+    // This store's own number of the work order, given by the store when the
+    // work order is first saved and never given twice; it stays on this
+    // machine.
+    std::optional<qint64> localNumber() const { return optionalInteger(LocalNumber); }
+    void setLocalNumber(const std::optional<qint64>& number) { setValue(LocalNumber, optionalValue(number)); }
+    // Once the backend gives an id, "WO-" and its first eight characters in
+    // upper case; until then the store's number ("WO-L0042"), or "WO-NEW"
+    // before the first save.
     QString displayId() const;
 
     // Copies the template's default texts (where present), tags, checklist in

@@ -1,5 +1,6 @@
 #include "Models/StandardProductionLabel.h"
 
+#include "Models/BuiltInRecords.h"
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
 
@@ -73,6 +74,11 @@ QBLabelTemplate* StandardProductionLabel::sizeAmong(const QList<QBLabelTemplate*
     return found == sizes.cend() ? nullptr : *found;
 }
 
+QString StandardProductionLabel::builtInId() const
+{
+    return BuiltInRecords::identity(BuiltInRecords::Family::ProductionLabel, categoryTag);
+}
+
 std::unique_ptr<QBLabelDesign> StandardProductionLabel::makeDesign(QBLabelTemplate* size) const
 {
     auto design = std::make_unique<QBLabelDesign>(name);
@@ -81,5 +87,6 @@ std::unique_ptr<QBLabelDesign> StandardProductionLabel::makeDesign(QBLabelTempla
     design->setCategoryTag(categoryTag);
     design->setLabelTemplate(size);
     design->setElements(elements);
+    design->setBuiltInId(builtInId());
     return design;
 }

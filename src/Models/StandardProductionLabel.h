@@ -26,7 +26,9 @@ struct StandardProductionLabel {
     // The first of `sizes`, in the order given, whose name holds the model
     // number (case-sensitive); null when none does.
     QBLabelTemplate* sizeAmong(const QList<QBLabelTemplate*>& sizes) const;
+    // Its built-in identity, the same on every machine (BuiltInRecords).
+    QString builtInId() const;
     // A new production design of this entry on `size` (which may be null),
-    // not inserted anywhere.
+    // with its built-in identity, not inserted anywhere.
     std::unique_ptr<QBLabelDesign> makeDesign(QBLabelTemplate* size) const;
 };

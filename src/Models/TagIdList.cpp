@@ -1,5 +1,6 @@
 #include "Models/TagIdList.h"
 
+#include "Models/ServerReference.h"
 #include "Platform/JsonField.h"
 #include "Platform/UuidText.h"
 
@@ -7,10 +8,16 @@ namespace TagIdList {
 
 QList<QUuid> read(const std::optional<QByteArray>& bytes)
 {
-    return JsonField::readList<QUuid>(bytes, [](const JsonField::Json& element) -> std::optional<QUuid> {
-        const std::optional<QString> text = JsonField::toText(element);
-        return text ? UuidText::parse(*text) : std::nullopt;
-    });
+    QList<QUuid> ids;
+    for (const QString& text : JsonField::readStringList(bytes)) {
+        if (ServerReference::serverIdIn(text))
+            continue;
+        const std::optional<QUuid> id = UuidText::parse(text);
+        if (!id)
+            return {};
+        ids.append(*id);
+    }
+    return ids;
 }
 
 std::optional<QByteArray> write(const QList<QUuid>& ids)

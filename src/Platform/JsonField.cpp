@@ -128,6 +128,23 @@ std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByt
     });
 }
 
+std::optional<QByteArray> JsonField::replaceTexts(const std::optional<QByteArray>& bytes, const Rename& rename)
+{
+    std::optional<Json> document = decode(bytes);
+    if (!document || !document->is_array())
+        return std::nullopt;
+    bool changed = false;
+    for (Json& element : *document) {
+        const std::optional<QString> text = toText(element);
+        const std::optional<QString> replacement = text ? rename(*text) : std::nullopt;
+        if (!replacement || *replacement == *text)
+            continue;
+        element = toJson(*replacement);
+        changed = true;
+    }
+    return changed ? encode(*document) : std::nullopt;
+}
+
 std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
                                                         const Rename& rename)
 {

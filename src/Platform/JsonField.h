@@ -74,6 +74,8 @@ public:
     using Rename = std::function<std::optional<QString>(const QString&)>;
     static std::optional<QByteArray> replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
                                                         const Rename& rename);
+    // The same for a list of texts: each text of the list asked of `rename`.
+    static std::optional<QByteArray> replaceTexts(const std::optional<QByteArray>& bytes, const Rename& rename);
 
     // Compact JSON text of a document built here; bytes that are no UTF-8
     // become U+FFFD, so writing never fails.

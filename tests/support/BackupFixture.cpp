@@ -286,6 +286,7 @@ void BackupFixture::fill()
     }
 
     auto* workOrder = records.create<QBWorkOrder>(mixedText(99));
+    workOrder->setLocalNumber(99);
     QList<QBInventoryItem*> items;
     const Decimal costs[] = {longDecimal(), tinyDecimal(), *Decimal::fromString(u"-7.25")};
     for (int variant = 1; variant <= 3; ++variant) {
@@ -364,6 +365,8 @@ void BackupFixture::fillService(QBWorkOrder* firstWorkOrder, const QByteArray& s
         auto* tag = records.create<QBProgressTag>(mixedText(200 + variant), variant == 1 ? u"#FF9500"_qs : u"not a colour"_qs);
         tag->setCreatedAt(time(200 + variant));
         setBackupFixtureSync(*tag, 200 + variant);
+        if (variant == 1)
+            tag->setBuiltInId(QBProgressTag::defaultTags().front()->builtInId());
         tags.append(tag);
 
         auto* customer = records.create<QBCustomer>(mixedText(210 + variant), mixedText(220 + variant));
@@ -480,6 +483,8 @@ void BackupFixture::fillLabels(const QList<QBInventoryItem*>& items, const QByte
         auto* size = records.create<QBLabelTemplate>(mixedText(500 + variant), widths[variant - 1], heights[variant - 1],
                                                      variant == 1);
         size->setIsFavorite(variant == 1);
+        if (variant == 1)
+            size->setBuiltInId(QBLabelTemplate::defaultTemplates().front()->builtInId());
         setBackupFixtureTimes(*size, 500 + variant);
 
         auto* image = records.create<QBLabelImage>(mixedText(510 + variant), variant == 1 ? png : jpeg);
@@ -494,6 +499,8 @@ void BackupFixture::fillLabels(const QList<QBInventoryItem*>& items, const QByte
         design->setIsDualLabel(variant == 2);
         design->setCategoryTag(mixedText(540 + variant));
         design->setIsFavorite(variant == 2);
+        if (variant == 2)
+            design->setBuiltInId(mixedText(545));
         setBackupFixtureTimes(*design, 530 + variant);
         design->setLabelTemplate(size);
         designs.append(design);

@@ -74,6 +74,13 @@ void FakeSyncServer::addServerChange(const QString& entity, const QString& actio
                                        {u"version"_s, 1}});
 }
 
+void FakeSyncServer::holdRecord(const QString& entity, const QString& serverId, const QJsonObject& data,
+                                const QString& device)
+{
+    const std::lock_guard lock(m_mutex);
+    m_records[entity][serverId] = Record{data, 1, false, kFakeFirstServerTime.addSecs(-60).toString(Qt::ISODate), device};
+}
+
 void FakeSyncServer::holdNextReply()
 {
     const std::lock_guard lock(m_mutex);

@@ -56,6 +56,10 @@ public:
     // "delete"), to be handed to the next machine asking.
     void addServerChange(const QString& entity, const QString& action, const QString& serverId,
                          const QJsonObject& data, const QDateTime& modifiedAt);
+    // A record the server holds already, as a client of an earlier version
+    // left it: its data as given, version 1, changed by `device` a minute
+    // before the first reply's time.
+    void holdRecord(const QString& entity, const QString& serverId, const QJsonObject& data, const QString& device);
     // The next request is handled at once but its reply waits for the
     // peer's release(): what the machine does while its chunk is on the way.
     void holdNextReply();

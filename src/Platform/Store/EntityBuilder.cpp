@@ -78,6 +78,16 @@ EntityBuilder& EntityBuilder::loadedOnAccess()
     return *this;
 }
 
+EntityBuilder& EntityBuilder::numberedOnInsert()
+{
+    FieldDescriptor& field = m_entity.m_fields.last();
+    if (field.kind != FieldKind::Integer || !field.optional)
+        qFatal("%s.%s: only optional integers are numbered", qUtf8Printable(m_entity.m_name),
+               qUtf8Printable(field.name));
+    field.numberedOnInsert = true;
+    return *this;
+}
+
 EntityBuilder& EntityBuilder::earlierName(QString name)
 {
     m_entity.m_fields.last().earlierName = std::move(name);
@@ -119,6 +129,8 @@ EntityDescriptor EntityBuilder::build()
             m_entity.m_uniqueFields.append(i);
         if (m_entity.field(i).loadedOnAccess)
             m_entity.m_lazyFields.append(i);
+        if (m_entity.field(i).numberedOnInsert)
+            m_entity.m_numberedFields.append(i);
     }
     m_entity.m_layout = std::make_shared<const FieldLayout>(FieldLayout::of(m_entity));
     auto initial = std::make_shared<FieldStorage>(m_entity);

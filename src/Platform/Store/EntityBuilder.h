@@ -20,6 +20,8 @@ public:
     EntityBuilder& unique();
     EntityBuilder& indexed();
     EntityBuilder& loadedOnAccess();
+    // An optional integer field (see FieldDescriptor::numberedOnInsert).
+    EntityBuilder& numberedOnInsert();
     EntityBuilder& earlierName(QString name);
 
     // The five change-tracking fields in their usual order, starting at `first`.

@@ -44,6 +44,8 @@ public:
     const QList<int>& uniqueFields() const { return m_uniqueFields; }
     // Byte fields that stay in the store until a record's value is read.
     const QList<int>& lazyFields() const { return m_lazyFields; }
+    // Fields the store numbers when a row is first written.
+    const QList<int>& numberedFields() const { return m_numberedFields; }
     const FieldLayout& layout() const { return *m_layout; }
     // A new record's values: the declared literal defaults, and for fields
     // whose default is evaluated per record (the clock, a random UUID),
@@ -62,6 +64,7 @@ private:
     bool m_syncable = false;
     QList<int> m_uniqueFields;
     QList<int> m_lazyFields;
+    QList<int> m_numberedFields;
     // Shared so that its address, which storage blocks keep, survives the
     // descriptor's move out of its builder.
     std::shared_ptr<const FieldLayout> m_layout;

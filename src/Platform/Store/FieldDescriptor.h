@@ -31,6 +31,11 @@ struct FieldDescriptor {
     // Large bytes (pictures, signatures): read from the store on first access,
     // written only when changed.
     bool loadedOnAccess = false;
+    // An optional integer the store gives each new row that has none when
+    // the row is first written: one above any number the field has held in
+    // this store, so none is ever given twice. Rows stored before the field
+    // existed are numbered in the order they were stored.
+    bool numberedOnInsert = false;
     QString earlierName;
     const EntityDescriptor& (*linkTarget)() = nullptr;
 

@@ -629,6 +629,8 @@ Result<void> ModelContext::writeInserted(QList<std::pair<PersistentModel*, qint6
 {
     RowStatements& rows = m_container.rows();
     for (PersistentModel* record : m_inserted) {
+        if (auto numbered = numberNewRow(*record); !numbered)
+            return naming(*record, numbered.error());
         qint64 storedId = 0;
         // Another context may have stored the same unique value since insert.
         for (int field : record->entity().uniqueFields()) {
@@ -736,6 +738,7 @@ Result<void> ModelContext::write(bool wait)
     // A save in parts has its transaction open already, and a failure
     // leaves the parts written so far to rollback().
     const auto abandon = [&](const Result<void>& failure) {
+        forgetNumbersGiven();
         if (!m_savingInParts) {
             (void)connection.execute(QStringLiteral("ROLLBACK"));
             m_container.m_openReservations.clear();
@@ -780,6 +783,7 @@ Result<void> ModelContext::write(bool wait)
         return abandon(written);
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
+    m_numbersGiven.clear();
     finishSave(rekeys, fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size()));
     return {};
 }
@@ -807,8 +811,12 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
     if (auto reserved = reserveIds(); !reserved)
         return reserved;
     QList<std::pair<PersistentModel*, qint64>> rekeys;
-    if (auto written = writeInserted(rekeys); !written)
-        return written;
+    // Numbered rows of a part stand or fall with its transaction: a failure
+    // leaves them to rollback(), which drops them with their numbers.
+    const Result<void> inserted = writeInserted(rekeys);
+    m_numbersGiven.clear();
+    if (!inserted)
+        return inserted;
     if (auto written = writeUpdated(); !written)
         return written;
     applyRekeys(rekeys);
@@ -950,6 +958,7 @@ void ModelContext::undoTakeovers()
 
 void ModelContext::rollback()
 {
+    m_numbersGiven.clear();
     if (m_savingInParts) {
         setLinksCheckedInSql(true);
         (void)m_container.connection().execute(QStringLiteral("ROLLBACK"));

@@ -365,6 +365,11 @@ private:
     Result<void> resolveLinksToSave();
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
     Result<void> writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    // Gives a record about to be first written the numbers of its numbered
+    // fields that it lacks (ModelContextNumbering.cpp); a write that fails
+    // takes them back with forgetNumbersGiven().
+    Result<void> numberNewRow(PersistentModel& record);
+    void forgetNumbersGiven();
     Result<void> writeUpdated();
     Result<void> reserveIds();
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
@@ -453,6 +458,8 @@ private:
     // Inserts that took over a stored record's identity, with the object
     // that held it before: a rollback gives the identity back.
     std::vector<std::pair<PersistentModel*, PersistentModel*>> m_takeovers;
+    // The fields numbered by the write under way, which its failure empties again.
+    std::vector<std::pair<PersistentModel*, int>> m_numbersGiven;
     quint64 m_fetchSerial = 0;
 
     bool m_savingInParts = false;

@@ -27,6 +27,8 @@ Result<void> ModelContext::checkInsertableAtOnce(const EntityDescriptor& entity)
         return Error{QStringLiteral("%1 is not part of the store's schema.").arg(entity.name())};
     if (!entity.uniqueFields().isEmpty())
         return Error{QStringLiteral("%1 has a unique field and cannot be written at once.").arg(entity.name())};
+    if (!entity.numberedFields().isEmpty())
+        return Error{QStringLiteral("%1 has a numbered field and cannot be written at once.").arg(entity.name())};
     return {};
 }
 

@@ -529,3 +529,32 @@ Result<void> RowStatements::recordUsedIds(const EntityDescriptor& entity, qint64
         return ok;
     return step(insert.value().get(), entity);
 }
+
+Result<qint64> RowStatements::takeNextNumber(const EntityDescriptor& entity, int field)
+{
+    const QString metadata = quoted(StoreNames::metadataTable());
+    const QString key = StoreNames::numberedFieldKey(entity.name(), entity.field(field).name);
+    auto read = m_connection.prepare(u"SELECT max(coalesce((SELECT max(" + quoted(entity.field(field).name)
+                                     + u") FROM " + quoted(entity.name()) + u"), 0), "
+                                     + u"coalesce((SELECT CAST(\"value\" AS INTEGER) FROM " + metadata
+                                     + u" WHERE \"key\" = ?), 0)) + 1");
+    if (!read)
+        return read.error();
+    if (auto ok = bindValue(read.value().get(), 1, key, entity); !ok)
+        return ok.error();
+    if (m_connection.step(read.value().get()) != SQLITE_ROW)
+        return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                     m_connection.lastErrorCode()};
+    const qint64 next = sqlite3_column_int64(read.value().get(), 0);
+    auto write = m_connection.prepare(u"INSERT INTO " + metadata + u" (\"key\", \"value\") VALUES (?, ?) "
+                                      + u"ON CONFLICT(\"key\") DO UPDATE SET \"value\" = excluded.\"value\"");
+    if (!write)
+        return write.error();
+    if (auto ok = bindValue(write.value().get(), 1, key, entity); !ok)
+        return ok.error();
+    if (auto ok = bindValue(write.value().get(), 2, QString::number(next), entity); !ok)
+        return ok.error();
+    if (auto stepped = step(write.value().get(), entity); !stepped)
+        return stepped.error();
+    return next;
+}

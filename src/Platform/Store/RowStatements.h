@@ -101,6 +101,9 @@ public:
     Result<qint64> highestUsedId(const EntityDescriptor& entity);
     // Records that ids up to `id` are taken, so none is handed out again.
     Result<void> recordUsedIds(const EntityDescriptor& entity, qint64 id);
+    // The next number of a numbered field, taken: one above the highest it
+    // has given or a row holds. Inside the caller's write transaction.
+    Result<qint64> takeNextNumber(const EntityDescriptor& entity, int field);
 
     // Whether select() checks the condition in SQL; the others are the
     // caller's to check on the loaded records.

@@ -13,6 +13,12 @@ inline QString schemaVersionKey() { return QStringLiteral("schemaVersion"); }
 // image id kept in a label design) carries it, so a design from another
 // store never finds a local record that happens to have the same number.
 inline QString storeIdentifierKey() { return QStringLiteral("storeIdentifier"); }
+// The highest number a numbered field has given in this store, kept apart
+// from the rows so that a number is not given again once its row is gone.
+inline QString numberedFieldKey(const QString& entity, const QString& field)
+{
+    return u"numbered." + entity + u'.' + field;
+}
 // PRAGMA application_id of every store: "QNBR".
 constexpr int applicationId = 0x514E4252;
 

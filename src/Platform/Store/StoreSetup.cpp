@@ -254,6 +254,13 @@ Result<void> fillAddedColumn(SqliteConnection& connection, const EntityDescripto
 {
     const QString table = quoted(entity.name());
     const QString column = quoted(field.name);
+    if (field.numberedOnInsert) {
+        // The rows stored so far, numbered in the order they were stored.
+        const QString key = quoted(StoreNames::primaryKey());
+        return connection.execute(u"UPDATE " + table + u" SET " + column + u" = numbered.rank FROM (SELECT " + key
+                                  + u", row_number() OVER (ORDER BY " + key + u") AS rank FROM " + table
+                                  + u") AS numbered WHERE " + table + u'.' + key + u" = numbered." + key);
+    }
     if (field.initial.kind == FieldDefault::Kind::RandomUuid) {
         // Each existing row gets its own identifier.
         auto ids = readStrings(connection, u"SELECT " + quoted(StoreNames::primaryKey())

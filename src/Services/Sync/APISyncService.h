@@ -108,6 +108,11 @@ public:
     // ("customers"): on until switched off ("cloudSync.entity.<entity>.enabled").
     static bool isEntitySyncEnabled(const QString& entity);
     static bool setEntitySyncEnabled(const QString& entity, bool enabled);
+    // The watermark moved on while the record type was switched off, past
+    // server changes it left out ("cloudSync.entity.<entity>.fullPullDue"):
+    // the first run with the type on pulls it in full.
+    static bool isFullPullDue(const QString& entity);
+    static bool setFullPullDue(const QString& entity, bool due);
 
     // "cloudSync.syncInProgress": set while a run is under way, so a run cut
     // off is noticed at the next start.
@@ -254,6 +259,8 @@ public:
     static Applier applierOf(const EntityDescriptor& type);
     // Changes the rule held back in the latest application.
     int conflictsSkipped() const { return m_conflictsSkipped; }
+    // The record types the latest application left out, switched off.
+    const QSet<QString>& typesLeftOut() const { return m_typesLeftOut; }
 
     // Whether the server's change is written into `row`, which carries
     // it already (APISyncServiceDecision.cpp). A row with edits not sent
@@ -393,6 +400,19 @@ private:
     QCoro::Task<bool> resendJournaledChunks(Run& run);
     // Collects once more into the run (the changes and what was sent for each).
     Result<QList<CloudSyncChange>> collectForRun(ModelContext& context);
+    // Before built-ins the server has not confirmed go out as new records:
+    // the server's copies of them, which they become instead (BuiltInTwins).
+    // Without a watermark the run's own full pull brings those copies, and
+    // the built-ins wait for the next run. False when the run failed.
+    QCoro::Task<bool> claimBuiltInsOnServer(Run& run);
+    void claimBuiltIns(const QList<CloudServerChange>& changes, ModelContext& context);
+    // The record types due a full pull, switched on again, pulled in full
+    // in a request of their own, their changes taking the place of those of
+    // the run's own pull. False when the run failed.
+    QCoro::Task<bool> pullSwitchedOnTypesInFull(Run& run);
+    // A request with no changes that asks for the server's changes after
+    // `watermark` (all of them without one).
+    QByteArray pullRequest(const std::optional<QDateTime>& watermark) const;
     // Sends the changes of one pass in chunks; false when the run failed or timed out.
     QCoro::Task<bool> sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges);
     QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
@@ -413,6 +433,10 @@ private:
     // on "delete"; else weigh an existing row, fill and stamp it, or make,
     // stamp, fill and insert a new one.
     void applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row);
+    // The server's new record is `twin` of this store: it takes the
+    // server's id and fields and is stamped, as an existing row would be.
+    void claimTwin(SyncableModel& twin, const CloudServerChange& change, const ServerChangeRow& row);
+    void cacheServerId(const SyncableModel& row, const QString& serverId);
     // Removes a row the server deleted, noting in the conflict log when
     // edits not sent yet go with it.
     void removeServerDeleted(SyncableModel& row, const CloudServerChange& change, ModelContext& context);
@@ -451,11 +475,15 @@ private:
 
     // What only the whole reply settles, after its changes or the user's
     // resolutions are applied: each item's wholesale link waiting for an
-    // item of the reply, and the pictures label designs name by server id.
-    // Saves nothing.
+    // item of the reply, the pictures label designs name by server id, and
+    // the tags lists of tags name so. Saves nothing.
     void runPostApplyPasses(ModelContext& context);
     void linkWaitingWholesaleItems(ModelContext& context);
     void relinkDesignPictures(ModelContext& context);
+    void resolveTagReferences(ModelContext& context);
+    // A list of tags just written into `row`'s `field` that names tags by
+    // server id waits for resolveTagReferences().
+    void noteTagReferences(const SyncableModel& row, int field);
     // Data keys whose values are blobs (Base64 on the wire), which make a
     // change a blob change.
     static const QSet<QString>& blobFields();
@@ -473,12 +501,24 @@ private:
     QList<SyncConflictDetail> m_pendingConflicts;
     // Server changes held back as conflicts in the batch being applied.
     int m_conflictsSkipped = 0;
+    // The types switched off in the batch being applied, by wire name.
+    QSet<QString> m_typesLeftOut;
+    // While the server's copies of built-ins are claimed: the appliers take
+    // a twin and nothing else.
+    bool m_onlyClaimingBuiltIns = false;
+    // Built-ins the run under way does not push: the server may hold copies
+    // of them that its pull brings.
+    QSet<const SyncableModel*> m_heldBackBuiltIns;
     // For runPostApplyPasses(), by server id: items whose wholesale link
     // names an item not found when they were written, with that item's
     // server id; the designs written; whether a label image was.
     QHash<QString, QString> m_waitingWholesaleLinks;
     QSet<QString> m_appliedDesigns;
     bool m_labelImagesApplied = false;
+    // The same for lists of tags: the rows written whose list names a tag
+    // by server id (by type and server id), and whether a tag was written.
+    QList<std::pair<const EntityDescriptor*, QString>> m_tagReferenceRows;
+    bool m_progressTagsApplied = false;
     // The e-mail API key the latest application brought, for the token
     // store once that application is saved.
     std::optional<QString> m_receivedEmailApiKey;

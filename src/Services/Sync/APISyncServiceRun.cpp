@@ -7,6 +7,8 @@
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/ErrorReportingService.h"
 #include "Services/NetworkService.h"
+#include "Services/Sync/Apply/BuiltInTwins.h"
+#include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncLogger.h"
 #include "Services/Sync/Wire/CloudSyncRequest.h"
 #include "Services/Sync/Wire/CloudSyncResponse.h"
@@ -57,6 +59,8 @@ struct APISyncService::Run {
     // The store id of the journal entry of the chunk in flight, removed in
     // its reply's save.
     std::optional<qint64> journal;
+    // The record types pulled in full in this run.
+    QStringList pulledInFull;
 };
 
 QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
@@ -85,6 +89,9 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     resetRunState();
     if (!(co_await resendJournaledChunks(run)))
         co_return failedEnding(*run.failure);
+    run.watermark = lastSyncedAt();
+    if (!(co_await claimBuiltInsOnServer(run)))
+        co_return failedEnding(*run.failure);
     Result<QList<CloudSyncChange>> changes = collectForRun(context);
     if (!changes)
         co_return failedEnding(changes.error().message);
@@ -93,14 +100,15 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     // the last pass asks for the server's changes.
     const bool secondPass = anyWaitsForLinks(changes.value());
     run.latestServerTime = Clock::now();
-    run.watermark = lastSyncedAt();
-    const bool sent = co_await sendPass(run, changes.value(), !secondPass);
+    bool sent = co_await sendPass(run, changes.value(), !secondPass);
     if (sent && secondPass) {
         Result<QList<CloudSyncChange>> again = collectForRun(context);
         if (!again)
             co_return failedEnding(again.error().message);
-        co_await sendPass(run, again.value(), true);
+        sent = co_await sendPass(run, again.value(), true);
     }
+    if (sent)
+        co_await pullSwitchedOnTypesInFull(run);
     if (run.failure)
         co_return failedEnding(*run.failure);
     co_return finish(run);
@@ -276,8 +284,14 @@ SyncResult APISyncService::finish(Run& run)
         qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
     // After a time-out nothing was merged: the next run asks again from
     // where this one started.
-    if (!run.timedOut && run.askedForServerChanges)
+    if (!run.timedOut && run.askedForServerChanges) {
         setLastSyncedAt(run.latestServerTime);
+        for (const QString& type : std::as_const(run.pulledInFull))
+            setFullPullDue(type, false);
+        // The watermark moved past what the types switched off left out.
+        for (const QString& type : typesLeftOut())
+            setFullPullDue(type, true);
+    }
     m_consecutiveFailures = 0;
     resetRunState();
     syncInProgressSetting().setValueNow(false);
@@ -302,7 +316,85 @@ void APISyncService::resetRunState()
     m_serverIdCache.clear();
     m_serverIdCacheContext = nullptr;
     m_pendingHardDeletes.clear();
+    m_heldBackBuiltIns.clear();
     m_collectedAt = QDateTime();
+}
+
+QByteArray APISyncService::pullRequest(const std::optional<QDateTime>& watermark) const
+{
+    CloudSyncRequest request;
+    request.lastSyncedAt = watermark;
+    request.deviceInfo = DeviceInfoDTO::current();
+    request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return request.encoded();
+}
+
+QCoro::Task<bool> APISyncService::claimBuiltInsOnServer(Run& run)
+{
+    const QList<SyncableModel*> unclaimed =
+        BuiltInTwins::unclaimed(run.context, &APISyncService::isEntitySyncEnabled);
+    if (unclaimed.isEmpty())
+        co_return true;
+    if (!run.watermark) {
+        m_heldBackBuiltIns = QSet<const SyncableModel*>(unclaimed.cbegin(), unclaimed.cend());
+        co_return true;
+    }
+    // A pull alone, safe to send again: the run's own pull brings all else.
+    const NetworkResult<CloudSyncResponse> reply =
+        co_await sendChunk(run, run.chunksSent++, pullRequest(run.watermark));
+    if (!reply) {
+        run.failure = reply.failure().description();
+        co_return false;
+    }
+    claimBuiltIns(reply.value().serverChanges, run.context);
+    if (const Result<void> saved = run.context.save(); !saved) {
+        run.failure = saved.error().message;
+        co_return false;
+    }
+    co_return true;
+}
+
+void APISyncService::claimBuiltIns(const QList<CloudServerChange>& changes, ModelContext& context)
+{
+    m_onlyClaimingBuiltIns = true;
+    // Sizes before the designs on them, as the appliers always go.
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        if (!BuiltInTwins::isBuiltInType(type.entity()) || !isEntitySyncEnabled(QString(type.wireName)))
+            continue;
+        const Applier apply = applierOf(type.entity());
+        for (const CloudServerChange& change : changes) {
+            if (change.entity == type.wireName)
+                (this->*apply)(change, context);
+        }
+    }
+    m_onlyClaimingBuiltIns = false;
+}
+
+QCoro::Task<bool> APISyncService::pullSwitchedOnTypesInFull(Run& run)
+{
+    QStringList due;
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        const QString wireName = type.wireName;
+        if (isEntitySyncEnabled(wireName) && isFullPullDue(wireName))
+            due.append(wireName);
+    }
+    if (due.isEmpty())
+        co_return true;
+    qCInfo(syncLogger, "Pulling in full: %s", qUtf8Printable(due.join(QStringLiteral(", "))));
+    const NetworkResult<CloudSyncResponse> reply =
+        co_await sendChunk(run, run.chunksSent++, pullRequest(std::nullopt));
+    if (!reply) {
+        run.failure = reply.failure().description();
+        co_return false;
+    }
+    // What the run's own pull brought of these types is in the full one too.
+    run.serverChanges.removeIf([&due](const CloudServerChange& change) { return due.contains(change.entity); });
+    for (const CloudServerChange& change : reply.value().serverChanges) {
+        if (due.contains(change.entity))
+            run.serverChanges.append(change);
+    }
+    run.pulledInFull = due;
+    co_return true;
 }
 
 QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)

@@ -57,6 +57,25 @@ bool APISyncService::setEntitySyncEnabled(const QString& entity, bool enabled)
     return entitySyncSetting(entity).setValueNow(enabled);
 }
 
+namespace {
+
+Setting<bool> fullPullDueSetting(const QString& entity)
+{
+    return Setting<bool>(u"cloudSync.entity." + entity + u".fullPullDue", false);
+}
+
+}
+
+bool APISyncService::isFullPullDue(const QString& entity)
+{
+    return fullPullDueSetting(entity).value();
+}
+
+bool APISyncService::setFullPullDue(const QString& entity, bool due)
+{
+    return due ? fullPullDueSetting(entity).setValueNow(true) : fullPullDueSetting(entity).removeNow();
+}
+
 const Setting<bool>& APISyncService::syncInProgressSetting()
 {
     static const Setting<bool> setting(QStringLiteral("cloudSync.syncInProgress"), false);

@@ -35,6 +35,7 @@
 #include "Platform/FixedClock.h"
 #include "Platform/Store/FieldValues.h"
 #include "Platform/Store/StoreNames.h"
+#include "Platform/UuidText.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,7 @@ QBProgressTag* progressTag(ModelContext& context)
 {
     auto* tag = tracked(context.create<QBProgressTag>(QStringLiteral("Waiting on parts"), QStringLiteral("#FF9500")));
     tag->setTagId(QUuid::createUuid());
+    tag->setBuiltInId(UuidText::format(QUuid::createUuid()));
     return tag;
 }
 
@@ -199,6 +201,7 @@ QBWorkOrder* workOrder(ModelContext& context)
     job->setTagIds({progressTag(context)->tagId()});
     job->setCustomer(customer(context));
     job->setWorkOrderTemplate(workOrderTemplate(context));
+    job->setLocalNumber(42);
     return job;
 }
 
@@ -239,6 +242,7 @@ QBLabelDesign* design(ModelContext& context)
     design->setIsDualLabel(true);
     design->setCategoryTag(QStringLiteral("repair"));
     design->setIsFavorite(true);
+    design->setBuiltInId(UuidText::format(QUuid::createUuid()));
     return design;
 }
 
@@ -312,6 +316,7 @@ const RecordMaker kMakers[] = {
          auto* size = tracked(
              context.create<QBLabelTemplate>(QStringLiteral("Wide"), decimal(u"3.4375"), decimal(u"0.5"), true));
          size->setIsFavorite(true);
+         size->setBuiltInId(UuidText::format(QUuid::createUuid()));
          return size;
      }},
     {"QBBusinessSettings",

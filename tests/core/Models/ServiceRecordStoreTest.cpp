@@ -39,14 +39,14 @@ TEST(ServiceRecordStore, TablesHoldTheirColumnsInStoredOrder)
                      "headerText", "dueDate", "dateRequested", "emailSentAt", "createdAt", "updatedAt",
                      "customerName", "customerEmail", "customerPhone", "customerCompany", "customerAddress",
                      "signatureData", "checklistStatusData", "customFieldValuesData", "tagIdsData", "customer",
-                     "template"}));
+                     "template", "localNumber"}));
     EXPECT_EQ(columnsOf(store.path(), "QBWorkOrderTemplate"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "name",
                      "templateDescription", "defaultTitle", "defaultDescription", "defaultNotes", "headerText",
                      "checklistItemsData", "customFieldsData", "defaultTagIdsData", "createdAt", "updatedAt"}));
     EXPECT_EQ(columnsOf(store.path(), "QBProgressTag"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "tagId",
-                     "name", "colorHex", "createdAt", "updatedAt"}));
+                     "name", "colorHex", "createdAt", "updatedAt", "builtInId"}));
     EXPECT_EQ(columnsOf(store.path(), "QBEmailTemplate"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
                      "functionKey", "displayName", "functionDescription", "deliveryMethodRaw", "isEnabled",

@@ -101,22 +101,26 @@ TEST(WorkOrder, OverdueOnlyWhileOpenAndDueOnADayBeforeToday)
     }
 }
 
-TEST(WorkOrder, DisplayIdUsesTheFirstEightCharactersOfTheServerId)
+TEST(WorkOrder, DisplayIdUsesTheServerIdsFirstEightCharactersElseTheStoresNumber)
 {
     struct Case {
         std::optional<QString> serverId;
+        std::optional<qint64> localNumber;
         const char16_t* expected;
     };
     const Case cases[] = {
-        {std::nullopt, u"WO-NEW"},
-        {QStringLiteral("abc"), u"WO-ABC"},
-        {QString(), u"WO-"},
-        {QStringLiteral("9f8e7d6c-5b4a-3210"), u"WO-9F8E7D6C"},
-        {QStringLiteral("ab\U0001F600cdefghij"), u"WO-AB\U0001F600CDEFG"},
+        {std::nullopt, std::nullopt, u"WO-NEW"},
+        {std::nullopt, 42, u"WO-L0042"},
+        {std::nullopt, 12345, u"WO-L12345"},
+        {QStringLiteral("abc"), 42, u"WO-ABC"},
+        {QString(), std::nullopt, u"WO-"},
+        {QStringLiteral("9f8e7d6c-5b4a-3210"), std::nullopt, u"WO-9F8E7D6C"},
+        {QStringLiteral("ab\U0001F600cdefghij"), std::nullopt, u"WO-AB\U0001F600CDEFG"},
     };
     for (const Case& c : cases) {
         QBWorkOrder order(QStringLiteral("Job"));
         order.setServerId(c.serverId);
+        order.setLocalNumber(c.localNumber);
         EXPECT_EQ(order.displayId(), QStringView(c.expected));
     }
 }

@@ -281,6 +281,27 @@ TEST_F(PrintingTest, APdfIsNamedWithoutCharactersOtherSystemsRefuse)
     EXPECT_EQ(paper, (PdfPaper{QSizeF(612, 792), QMarginsF(36, 36, 36, 36), true}));
 }
 
+TEST_F(PrintingTest, TwoNewWorkOrdersWithoutABackendAreToldApartOnTheirSheetsAndInTheirPdfNames)
+{
+    PdfPaper paper;
+    useFakeRenderersSeeing(paper);
+    TempStore store;
+    auto* first = store.context().create<QBWorkOrder>(u"Battery replacement"_s);
+    auto* second = store.context().create<QBWorkOrder>(u"Battery replacement"_s);
+    ASSERT_TRUE(store.context().save().ok());
+    QStringList names;
+    for (const QBWorkOrder* order : {first, second}) {
+        EXPECT_TRUE(PrintService::brandedWorkOrderReportHTML(*order, nullptr).contains(order->displayId()));
+        const std::optional<QString> pdf = QCoro::waitFor(PrintService::generateWorkOrderPDF(*order, nullptr));
+        ASSERT_TRUE(pdf);
+        names.append(QFileInfo(*pdf).fileName());
+    }
+    EXPECT_EQ(names, (QStringList{u"WO-L0001_Battery_replacement.pdf"_s, u"WO-L0002_Battery_replacement.pdf"_s}));
+    // The server's number once cloud sync gives one.
+    second->setServerId(u"5e6f7a8b-0000-4000-8000-000000000000"_s);
+    EXPECT_EQ(second->displayId(), u"WO-5E6F7A8B"_s);
+}
+
 TEST_F(PrintingTest, TheConversionCapturesAsSoonAsThePageIsReadyAndWritesTheCapture)
 {
     PdfPaper paper;

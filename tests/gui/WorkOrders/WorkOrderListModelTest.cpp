@@ -71,7 +71,8 @@ TEST_F(WorkOrderListModelTest, SearchMatchesTitleIdCustomerDescriptionAndLiveTag
 
     const QList<std::pair<QString, QStringList>> cases{
         {u"wo-"_s, {u"Other"_s, u"Pedal"_s, u"Amp repair"_s}},
-        {u"WO-NEW"_s, {u"Other"_s, u"Pedal"_s}},
+        {u"WO-L"_s, {u"Other"_s, u"Pedal"_s}},
+        {u"wo-l0002"_s, {u"Pedal"_s}},
         {u"ABCDEF12"_s, {u"Amp repair"_s}},
         {u"dana"_s, {u"Pedal"_s}},
         {u"JACK"_s, {u"Other"_s}},

@@ -169,7 +169,7 @@ TEST_F(WorkOrderPrintSheetTest, PrintingHandsThePageAndTheTagToTheDesktopAndChoo
 
     sheet.printButton()->click();
     sheet.printTagButton()->click();
-    EXPECT_EQ(openedNames(), (QStringList{u"Amp_repair.html"_s, u"WO-NEW_Tag.html"_s}));
+    EXPECT_EQ(openedNames(), (QStringList{u"Amp_repair.html"_s, u"WO-L0001_Tag.html"_s}));
     EXPECT_TRUE(sheet.isVisible());
 
     sheet.labelSizePicker()->setCurrentIndex(0);
@@ -190,7 +190,7 @@ TEST_F(WorkOrderPrintSheetTest, APageOrTagThatNoApplicationOpensIsToldWithTheFil
 
     const QString folder = temp.path() + u"/quenbridge-"_s + QString::number(geteuid());
     const std::pair<QPushButton*, QString> buttons[] = {{sheet.printButton(), u"Amp_repair.html"_s},
-                                                        {sheet.printTagButton(), u"WO-NEW_Tag.html"_s}};
+                                                        {sheet.printTagButton(), u"WO-L0001_Tag.html"_s}};
     for (const auto& [button, name] : buttons) {
         ToastManager::shared().show(u"marker"_s, QString(), ToastStyle::Info);
         button->click();

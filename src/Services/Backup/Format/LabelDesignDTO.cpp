@@ -18,6 +18,7 @@ LabelDesignDTO LabelDesignDTO::from(const QBLabelDesign& design, const QString& 
     form.createdAt = design.createdAt();
     form.updatedAt = design.updatedAt();
     form.templateId = templateId;
+    form.builtInId = design.builtInId();
     return form;
 }
 
@@ -33,5 +34,6 @@ std::unique_ptr<QBLabelDesign> LabelDesignDTO::toModel(QBLabelTemplate* size) co
     design->setCreatedAt(createdAt);
     design->setUpdatedAt(updatedAt);
     design->setLabelTemplate(size);
+    design->setBuiltInId(builtInId);
     return design;
 }

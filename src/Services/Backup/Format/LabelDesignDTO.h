@@ -30,6 +30,8 @@ struct LabelDesignDTO {
     QDateTime createdAt;
     QDateTime updatedAt;
     std::optional<QString> templateId;
+    // The identity of the built-in it was seeded as; none in files of earlier versions.
+    std::optional<QString> builtInId;
 
     static LabelDesignDTO from(const QBLabelDesign& design, const QString& id, const std::optional<QString>& templateId);
     // A new design on `size` (may be null), not inserted.
@@ -55,6 +57,7 @@ struct LabelDesignDTO {
             backupMember<&LabelDesignDTO::createdAt>("createdAt"),
             backupMember<&LabelDesignDTO::updatedAt>("updatedAt"),
             backupMember<&LabelDesignDTO::templateId>("templateId"),
+            backupMember<&LabelDesignDTO::builtInId>("builtInId"),
         };
         return members;
     }

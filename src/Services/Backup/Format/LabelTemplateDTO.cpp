@@ -15,6 +15,7 @@ LabelTemplateDTO LabelTemplateDTO::from(const QBLabelTemplate& size, const QStri
     BackupSyncFields::copy(form, size);
     form.createdAt = size.createdAt();
     form.updatedAt = size.updatedAt();
+    form.builtInId = size.builtInId();
     return form;
 }
 
@@ -25,5 +26,6 @@ std::unique_ptr<QBLabelTemplate> LabelTemplateDTO::toModel() const
     BackupSyncFields::apply(*this, *size);
     size->setCreatedAt(createdAt);
     size->setUpdatedAt(updatedAt);
+    size->setBuiltInId(builtInId);
     return size;
 }

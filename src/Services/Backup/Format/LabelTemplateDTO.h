@@ -26,6 +26,8 @@ struct LabelTemplateDTO {
     qint64 syncVersion = 0;
     QDateTime createdAt;
     QDateTime updatedAt;
+    // The identity of the built-in it was seeded as; none in files of earlier versions.
+    std::optional<QString> builtInId;
 
     static LabelTemplateDTO from(const QBLabelTemplate& size, const QString& id);
     // A new label size, not inserted.
@@ -49,6 +51,7 @@ struct LabelTemplateDTO {
             backupMember<&LabelTemplateDTO::syncVersion>("syncVersion"),
             backupMember<&LabelTemplateDTO::createdAt>("createdAt"),
             backupMember<&LabelTemplateDTO::updatedAt>("updatedAt"),
+            backupMember<&LabelTemplateDTO::builtInId>("builtInId"),
         };
         return members;
     }

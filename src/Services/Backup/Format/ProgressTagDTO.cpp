@@ -12,6 +12,7 @@ ProgressTagDTO ProgressTagDTO::from(const QBProgressTag& tag, const QString& id)
     form.colorHex = tag.colorHex();
     form.createdAt = tag.createdAt();
     BackupSyncFields::copy(form, tag);
+    form.builtInId = tag.builtInId();
     return form;
 }
 
@@ -22,5 +23,6 @@ std::unique_ptr<QBProgressTag> ProgressTagDTO::toModel() const
     tag->setTagId(tagId);
     tag->setCreatedAt(createdAt);
     BackupSyncFields::apply(*this, *tag);
+    tag->setBuiltInId(builtInId);
     return tag;
 }

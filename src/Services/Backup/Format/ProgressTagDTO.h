@@ -25,6 +25,8 @@ struct ProgressTagDTO {
     QDateTime lastModifiedLocally;
     std::optional<QDateTime> lastSyncedAt;
     qint64 syncVersion = 0;
+    // The identity of the built-in it was seeded as; none in files of earlier versions.
+    std::optional<QString> builtInId;
 
     static ProgressTagDTO from(const QBProgressTag& tag, const QString& id);
     // A new tag with the carried tagId, not inserted; updatedAt is the time of
@@ -46,6 +48,7 @@ struct ProgressTagDTO {
             backupMember<&ProgressTagDTO::lastModifiedLocally>("lastModifiedLocally"),
             backupMember<&ProgressTagDTO::lastSyncedAt>("lastSyncedAt"),
             backupMember<&ProgressTagDTO::syncVersion>("syncVersion"),
+            backupMember<&ProgressTagDTO::builtInId>("builtInId"),
         };
         return members;
     }

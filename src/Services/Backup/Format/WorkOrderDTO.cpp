@@ -34,6 +34,7 @@ WorkOrderDTO WorkOrderDTO::from(const QBWorkOrder& workOrder, const QString& id,
     form.customerId = customerId;
     form.templateId = templateId;
     form.storeIdentifier = backupStoreKey(workOrder);
+    form.localNumber = workOrder.localNumber();
     return form;
 }
 
@@ -63,5 +64,6 @@ std::unique_ptr<QBWorkOrder> WorkOrderDTO::toModel(QBCustomer* customer, QBWorkO
     workOrder->setSyncSnapshot(syncSnapshot);
     workOrder->setCustomer(customer);
     workOrder->setWorkOrderTemplate(source);
+    workOrder->setLocalNumber(localNumber);
     return workOrder;
 }

@@ -47,6 +47,9 @@ struct WorkOrderDTO {
     std::optional<QString> syncSnapshot;
     std::optional<QString> customerId;
     std::optional<QString> templateId;
+    // The number the writing store gave it; a file without one leaves the
+    // restoring store to give one.
+    std::optional<qint64> localNumber;
     // The work order's key in the store that wrote the file, by which a
     // restore into that store links stock movements to it again.
     std::optional<QString> storeIdentifier;
@@ -92,6 +95,7 @@ struct WorkOrderDTO {
             backupMember<&WorkOrderDTO::customerId>("customerId"),
             backupMember<&WorkOrderDTO::templateId>("templateId"),
             backupMember<&WorkOrderDTO::storeIdentifier>("storeIdentifier"),
+            backupMember<&WorkOrderDTO::localNumber>("localNumber"),
         };
         return members;
     }

@@ -116,10 +116,13 @@ APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
 int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
 {
     m_conflictsSkipped = 0;
+    m_typesLeftOut.clear();
     m_serverIdCache.clear();
     m_waitingWholesaleLinks.clear();
     m_appliedDesigns.clear();
     m_labelImagesApplied = false;
+    m_tagReferenceRows.clear();
+    m_progressTagsApplied = false;
     m_receivedEmailApiKey.reset();
     // Grouped once, each type's changes in the order the server sent them.
     QHash<QString, QList<const CloudServerChange*>> byEntity;
@@ -128,8 +131,10 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
     int dispatched = 0;
     for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
         const QString wireName = type.wireName;
-        if (!isEntitySyncEnabled(wireName))
+        if (!isEntitySyncEnabled(wireName)) {
+            m_typesLeftOut.insert(wireName);
             continue;
+        }
         const auto group = byEntity.constFind(wireName);
         if (group == byEntity.cend())
             continue;
@@ -158,7 +163,7 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
         // Its deletion reached the server in this run and it goes at the
         // run's end: nothing the reply says of it can bring it back. Nor
         // does anything the server says change a row it only ever adds.
-        if (m_pendingHardDeletes.contains(found) || row.appendOnly)
+        if (m_pendingHardDeletes.contains(found) || row.appendOnly || m_onlyClaimingBuiltIns)
             return;
         if (deletes) {
             removeServerDeleted(*found, change, context);
@@ -172,16 +177,35 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
     }
     if (deletes)
         return;
+    SyncableModel* twin = row.twin ? row.twin() : nullptr;
+    if (twin || m_onlyClaimingBuiltIns) {
+        if (twin)
+            claimTwin(*twin, change, row);
+        return;
+    }
     std::unique_ptr<SyncableModel> created = row.create();
     created->setServerId(change.serverId);
     stampApplied(*created, change.version);
     row.fillNew(*created);
-    SyncableModel* inserted = context.insert(std::move(created));
+    cacheServerId(*context.insert(std::move(created)), change.serverId);
+}
+
+void APISyncService::claimTwin(SyncableModel& twin, const CloudServerChange& change, const ServerChangeRow& row)
+{
+    // From now on it is the server's record, holding what the server holds.
+    twin.setServerId(change.serverId);
+    row.fillExisting(twin);
+    stampApplied(twin, change.version);
+    cacheServerId(twin, change.serverId);
+}
+
+void APISyncService::cacheServerId(const SyncableModel& row, const QString& serverId)
+{
     // The lookup answers for it from now on, as a query would; without an
     // entry the next lookup reads the type again, this row included.
-    const auto known = m_serverIdCache.find(row.type.name());
+    const auto known = m_serverIdCache.find(row.entity().name());
     if (known != m_serverIdCache.end())
-        known->insert(change.serverId, inserted->persistentModelID().id);
+        known->insert(serverId, row.persistentModelID().id);
 }
 
 void APISyncService::removeServerDeleted(SyncableModel& row, const CloudServerChange& change, ModelContext& context)

@@ -4,6 +4,7 @@
 #include "Models/QBLabelImage.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBPrinterAssignment.h"
+#include "Services/Sync/Apply/BuiltInTwins.h"
 #include "Services/Sync/Apply/ServerChangeRow.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
 
@@ -19,16 +20,18 @@ void APISyncService::applyLabelDesign(const CloudServerChange& change, ModelCont
         data.putFlag("is_dual_label", row, &QBLabelDesign::setIsDualLabel);
         data.putFlag("is_favorite", row, &QBLabelDesign::setIsFavorite);
         data.putText("category_tag", row, &QBLabelDesign::setCategoryTag);
+        BuiltInTwins::putIdentity(data, row, &QBLabelDesign::setBuiltInId);
         // Its pictures are named by the server's ids until the reply is in.
         m_appliedDesigns.insert(change.serverId);
     };
-    applyRow(change, context,
-             ServerChangeRow::of<QBLabelDesign>([&] { return std::make_unique<QBLabelDesign>(data.textOrEmpty("name")); },
-                                                writeDesign,
-                                                [&](QBLabelDesign& row) {
-                                                    data.putText("name", row, &QBLabelDesign::setName);
-                                                    writeDesign(row);
-                                                }));
+    ServerChangeRow design = ServerChangeRow::of<QBLabelDesign>(
+        [&] { return std::make_unique<QBLabelDesign>(data.textOrEmpty("name")); }, writeDesign,
+        [&](QBLabelDesign& row) {
+            data.putText("name", row, &QBLabelDesign::setName);
+            writeDesign(row);
+        });
+    design.twin = [&] { return BuiltInTwins::twinOf(design, data, context); };
+    applyRow(change, context, design);
 }
 
 void APISyncService::applyLabelImage(const CloudServerChange& change, ModelContext& context)

@@ -9,6 +9,7 @@
 #include "Models/QBSubcategory.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Sync/Apply/BuiltInTwins.h"
 #include "Services/Sync/Apply/ServerChangeRow.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
 
@@ -62,18 +63,23 @@ void APISyncService::applyItemType(const CloudServerChange& change, ModelContext
 void APISyncService::applyProgressTag(const CloudServerChange& change, ModelContext& context)
 {
     const ServerChangeData data(change.data);
-    // The tag's own tagId never travels: a new tag gets a fresh one.
-    applyRow(change, context,
-             ServerChangeRow::of<QBProgressTag>(
-                 [&] {
-                     return std::make_unique<QBProgressTag>(data.textOrEmpty("name"),
-                                                            data.text("color_hex").value_or(QStringLiteral("#FFFFFF")));
-                 },
-                 {},
-                 [&](QBProgressTag& row) {
-                     data.putText("name", row, &QBProgressTag::setName);
-                     data.putText("color_hex", row, &QBProgressTag::setColorHex);
-                 }));
+    // The tag's own tagId never travels: a new tag gets a fresh one, and a
+    // built-in seeded here too keeps this store's.
+    ServerChangeRow tag = ServerChangeRow::of<QBProgressTag>(
+        [&] {
+            return std::make_unique<QBProgressTag>(data.textOrEmpty("name"),
+                                                   data.text("color_hex").value_or(QStringLiteral("#FFFFFF")));
+        },
+        [&](QBProgressTag& row) { BuiltInTwins::putIdentity(data, row, &QBProgressTag::setBuiltInId); },
+        [&](QBProgressTag& row) {
+            data.putText("name", row, &QBProgressTag::setName);
+            data.putText("color_hex", row, &QBProgressTag::setColorHex);
+            BuiltInTwins::putIdentity(data, row, &QBProgressTag::setBuiltInId);
+        });
+    tag.twin = [&] { return BuiltInTwins::twinOf(tag, data, context); };
+    // It may be the tag that lists of tags kept naming by its server id.
+    m_progressTagsApplied = true;
+    applyRow(change, context, tag);
 }
 
 void APISyncService::applyProductionField(const CloudServerChange& change, ModelContext& context)
@@ -101,21 +107,26 @@ void APISyncService::applyLabelTemplate(const CloudServerChange& change, ModelCo
 {
     const ServerChangeData data(change.data);
     // Built-in sizes are no different: the server may rename, resize or delete them.
-    applyRow(change, context,
-             ServerChangeRow::of<QBLabelTemplate>(
-                 [&] {
-                     return std::make_unique<QBLabelTemplate>(
-                         data.textOrEmpty("name"), data.decimal("width_inches").value_or(Decimal()),
-                         data.decimal("height_inches").value_or(Decimal()), data.flag("is_built_in").value_or(false));
-                 },
-                 [&](QBLabelTemplate& row) { data.putFlag("is_favorite", row, &QBLabelTemplate::setIsFavorite); },
-                 [&](QBLabelTemplate& row) {
-                     data.putText("name", row, &QBLabelTemplate::setName);
-                     data.putDecimal("width_inches", row, &QBLabelTemplate::setWidthInches);
-                     data.putDecimal("height_inches", row, &QBLabelTemplate::setHeightInches);
-                     data.putFlag("is_built_in", row, &QBLabelTemplate::setIsBuiltIn);
-                     data.putFlag("is_favorite", row, &QBLabelTemplate::setIsFavorite);
-                 }));
+    ServerChangeRow size = ServerChangeRow::of<QBLabelTemplate>(
+        [&] {
+            return std::make_unique<QBLabelTemplate>(
+                data.textOrEmpty("name"), data.decimal("width_inches").value_or(Decimal()),
+                data.decimal("height_inches").value_or(Decimal()), data.flag("is_built_in").value_or(false));
+        },
+        [&](QBLabelTemplate& row) {
+            data.putFlag("is_favorite", row, &QBLabelTemplate::setIsFavorite);
+            BuiltInTwins::putIdentity(data, row, &QBLabelTemplate::setBuiltInId);
+        },
+        [&](QBLabelTemplate& row) {
+            data.putText("name", row, &QBLabelTemplate::setName);
+            data.putDecimal("width_inches", row, &QBLabelTemplate::setWidthInches);
+            data.putDecimal("height_inches", row, &QBLabelTemplate::setHeightInches);
+            data.putFlag("is_built_in", row, &QBLabelTemplate::setIsBuiltIn);
+            data.putFlag("is_favorite", row, &QBLabelTemplate::setIsFavorite);
+            BuiltInTwins::putIdentity(data, row, &QBLabelTemplate::setBuiltInId);
+        });
+    size.twin = [&] { return BuiltInTwins::twinOf(size, data, context); };
+    applyRow(change, context, size);
 }
 
 void APISyncService::applyWorkOrderTemplate(const CloudServerChange& change, ModelContext& context)
@@ -131,6 +142,7 @@ void APISyncService::applyWorkOrderTemplate(const CloudServerChange& change, Mod
         putBytes(data, "checklist_items_data", row, &QBWorkOrderTemplate::setChecklistItemsData);
         putBytes(data, "custom_fields_data", row, &QBWorkOrderTemplate::setCustomFieldsData);
         putBytes(data, "default_tag_ids_data", row, &QBWorkOrderTemplate::setDefaultTagIdsData);
+        noteTagReferences(row, QBWorkOrderTemplate::DefaultTagIdsData);
     };
     applyRow(change, context,
              ServerChangeRow::of<QBWorkOrderTemplate>(
@@ -162,6 +174,9 @@ void APISyncService::applyBusinessSettings(const CloudServerChange& change, Mode
         row.setResendApiKey(std::nullopt);
         data.putText("sender_email", row, &QBBusinessSettings::setSenderEmail);
         putBytes(data, "logo_data", row, &QBBusinessSettings::setLogoData);
+        // A profile sent without its currency, or with none, keeps the one it has.
+        if (const std::optional<QString> currency = data.text("currency"); currency && !currency->isEmpty())
+            row.setCurrencyCode(*currency);
     };
     applyRow(change, context,
              ServerChangeRow::of<QBBusinessSettings>([] { return std::make_unique<QBBusinessSettings>(); },

@@ -38,6 +38,7 @@ void APISyncService::applyWorkOrderFields(QBWorkOrder& workOrder, const ServerCh
     putBytes(data, "checklist_status_data", workOrder, &QBWorkOrder::setChecklistStatusData);
     putBytes(data, "custom_field_values_data", workOrder, &QBWorkOrder::setCustomFieldValuesData);
     putBytes(data, "tag_ids_data", workOrder, &QBWorkOrder::setTagIdsData);
+    noteTagReferences(workOrder, QBWorkOrder::TagIdsData);
     putLink<QBCustomer>(data, "customer_id", workOrder, &QBWorkOrder::setCustomer, context);
     putLink<QBWorkOrderTemplate>(data, "template_id", workOrder, &QBWorkOrder::setWorkOrderTemplate, context);
     overlayWrittenFields(workOrder, data.written());

@@ -21,6 +21,11 @@ struct ServerChangeRow {
     // Rows the server only ever adds: an existing one is left as it is,
     // whatever the change says.
     bool appendOnly = false;
+    // For a change of a row this machine does not know by its server id:
+    // the row of this store that is the same record all the same (a
+    // built-in seeded here too), which takes the server id instead of a new
+    // row coming in beside it; null when there is none.
+    std::function<SyncableModel*()> twin;
 
     // A new row wants nothing beyond its initializer when `fillNew` is empty.
     template <typename T>
@@ -33,6 +38,6 @@ struct ServerChangeRow {
                         fillNew(static_cast<T&>(row));
                 },
                 [fillExisting = std::move(fillExisting)](SyncableModel& row) { fillExisting(static_cast<T&>(row)); },
-                false};
+                false, {}};
     }
 };

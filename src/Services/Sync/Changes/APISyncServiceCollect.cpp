@@ -32,6 +32,8 @@ Result<QList<CloudSyncChange>> APISyncService::collectLocalChanges(ModelContext&
             return records.error();
         for (PersistentModel* found : records.value()) {
             auto* record = static_cast<SyncableModel*>(found);
+            if (m_heldBackBuiltIns.contains(record))
+                continue;
             std::optional<CloudSyncChange> change = CloudChangeBuilder::build(type, *record);
             if (!change)
                 continue;

@@ -23,6 +23,9 @@ struct ChangeMapKey {
         // A label design's element list: as Bytes, with each image element
         // naming its picture by the picture's server id.
         LabelElements,
+        // A list of progress-tag ids: as Bytes, each tag named by its
+        // server id.
+        TagIds,
         // The linked record's server id.
         Link,
     };

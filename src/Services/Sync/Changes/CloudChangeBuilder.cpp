@@ -1,6 +1,8 @@
 #include "Services/Sync/Changes/CloudChangeBuilder.h"
 
 #include "Models/QBLabelImage.h"
+#include "Models/QBProgressTag.h"
+#include "Models/ServerReference.h"
 #include "Models/SyncableModel.h"
 #include "Platform/UuidText.h"
 #include "Services/Sync/APISyncService.h"
@@ -44,9 +46,32 @@ WireValue labelElementsOnWire(const PersistentModel& design, const QByteArray& s
         const QBLabelImage* image = QBLabelImage::fromIdText(*context, imageId);
         const std::optional<QString> serverId = CloudChangeValues::link(image);
         deferred = deferred || CloudChangeValues::isDeferred(image);
-        return *wireIds.insert(imageId, serverId ? std::optional<QString>(u"serverId:" + *serverId) : std::nullopt);
+        return *wireIds.insert(imageId,
+                               serverId ? std::optional<QString>(ServerReference::to(*serverId)) : std::nullopt);
     };
     std::optional<QByteArray> onWire = JsonField::replaceTextMembers(stored, "imageId", wireId);
+    return {onWire.value_or(stored), deferred};
+}
+
+// Tags are named by their tagId, which each machine gives its own copy of a
+// tag: on the wire a list names them by server id instead, which the
+// receiving side maps back to its own tagIds. An id naming no tag here, a
+// reference still waiting for its tag, and a list that does not parse go as
+// stored; the stored bytes stay as they are.
+WireValue tagIdsOnWire(const PersistentModel& record, const QByteArray& stored)
+{
+    ModelContext* context = record.modelContext();
+    if (!context)
+        return {stored};
+    bool deferred = false;
+    const auto wireId = [&](const QString& text) -> std::optional<QString> {
+        const std::optional<QUuid> tagId = UuidText::parse(text);
+        const QBProgressTag* tag = tagId ? QBProgressTag::withTagId(*context, *tagId) : nullptr;
+        const std::optional<QString> serverId = CloudChangeValues::link(tag);
+        deferred = deferred || CloudChangeValues::isDeferred(tag);
+        return serverId ? std::optional<QString>(ServerReference::to(*serverId)) : std::nullopt;
+    };
+    std::optional<QByteArray> onWire = JsonField::replaceTexts(stored, wireId);
     return {onWire.value_or(stored), deferred};
 }
 
@@ -57,11 +82,14 @@ WireValue wireValue(const SyncableModel& record, const ChangeMapKey& key)
         const PersistentModel* target = record.linkedObject(key.field);
         return {CloudChangeValues::link(target), CloudChangeValues::isDeferred(target)};
     }
-    case ChangeMapKey::Rule::LabelElements: {
+    case ChangeMapKey::Rule::LabelElements:
+    case ChangeMapKey::Rule::TagIds: {
         const std::optional<CloudSyncChange::Value> stored = CloudChangeValues::plainValue(record, key);
         if (!stored)
             return {};
-        return labelElementsOnWire(record, std::get<QByteArray>(*stored));
+        const QByteArray& bytes = std::get<QByteArray>(*stored);
+        return key.rule == ChangeMapKey::Rule::TagIds ? tagIdsOnWire(record, bytes)
+                                                      : labelElementsOnWire(record, bytes);
     }
     default:
         return {CloudChangeValues::plainValue(record, key)};

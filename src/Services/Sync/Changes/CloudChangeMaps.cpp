@@ -52,6 +52,7 @@ constexpr ChangeMapKey kItemType[] = {
 constexpr ChangeMapKey kProgressTag[] = {
     mapKey("name", QBProgressTag::Name, MapRule::Text, kAlways),
     mapKey("color_hex", QBProgressTag::ColorHex, MapRule::Text, kAlways),
+    mapKey("built_in_identity", QBProgressTag::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kProductionField[] = {
@@ -66,6 +67,7 @@ constexpr ChangeMapKey kLabelTemplate[] = {
     mapKey("height_inches", QBLabelTemplate::HeightInches, MapRule::Decimal, kAlways),
     mapKey("is_built_in", QBLabelTemplate::IsBuiltIn, MapRule::Flag, kAlways),
     mapKey("is_favorite", QBLabelTemplate::IsFavorite, MapRule::Flag, kAlways),
+    mapKey("built_in_identity", QBLabelTemplate::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kWorkOrderTemplate[] = {
@@ -77,7 +79,7 @@ constexpr ChangeMapKey kWorkOrderTemplate[] = {
     mapKey("header_text", QBWorkOrderTemplate::HeaderText, MapRule::Text, kWhenSet),
     mapKey("checklist_items_data", QBWorkOrderTemplate::ChecklistItemsData, MapRule::Bytes, kWhenSet),
     mapKey("custom_fields_data", QBWorkOrderTemplate::CustomFieldsData, MapRule::Bytes, kWhenSet),
-    mapKey("default_tag_ids_data", QBWorkOrderTemplate::DefaultTagIdsData, MapRule::Bytes, kWhenSet),
+    mapKey("default_tag_ids_data", QBWorkOrderTemplate::DefaultTagIdsData, MapRule::TagIds, kWhenSet),
 };
 
 constexpr ChangeMapKey kBusinessSettings[] = {
@@ -90,6 +92,7 @@ constexpr ChangeMapKey kBusinessSettings[] = {
     mapKey("website", QBBusinessSettings::Website, MapRule::Text, kWhenSet),
     mapKey("sender_email", QBBusinessSettings::SenderEmail, MapRule::Text, kWhenSet),
     mapKey("logo_data", QBBusinessSettings::LogoData, MapRule::Bytes, kWhenSet),
+    mapKey("currency", QBBusinessSettings::CurrencyCode, MapRule::Text, kAlways),
 };
 
 constexpr ChangeMapKey kCustomer[] = {
@@ -147,7 +150,7 @@ constexpr ChangeMapKey kWorkOrder[] = {
     mapKey("signature_data", QBWorkOrder::SignatureData, MapRule::Bytes, kWhenSet),
     mapKey("checklist_status_data", QBWorkOrder::ChecklistStatusData, MapRule::Bytes, kWhenSet),
     mapKey("custom_field_values_data", QBWorkOrder::CustomFieldValuesData, MapRule::Bytes, kWhenSet),
-    mapKey("tag_ids_data", QBWorkOrder::TagIdsData, MapRule::Bytes, kWhenSet),
+    mapKey("tag_ids_data", QBWorkOrder::TagIdsData, MapRule::TagIds, kWhenSet),
     mapKey("customer_id", QBWorkOrder::Customer, MapRule::Link, kWhenSet),
     mapKey("template_id", QBWorkOrder::Template, MapRule::Link, kWhenSet),
 };
@@ -198,6 +201,7 @@ constexpr ChangeMapKey kLabelDesign[] = {
     mapKey("template_id", QBLabelDesign::Template, MapRule::Link, kWhenSet),
     mapKey("elements_data", QBLabelDesign::ElementsData, MapRule::LabelElements, kWhenSet),
     mapKey("category_tag", QBLabelDesign::CategoryTag, MapRule::Text, kWhenSet),
+    mapKey("built_in_identity", QBLabelDesign::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kLabelImage[] = {

@@ -6,7 +6,7 @@
 // The full change map of each record type: each key, the field behind it,
 // its text rule and when it is present. Keys of no table never leave the machine (times
 // of creation and update, to-many lists, a progress tag's tagId, the
-// business profile's e-mail API key and currency).
+// business profile's e-mail API key, a work order's local number).
 namespace CloudChangeMaps {
 
 ChangeMap categories();

@@ -80,6 +80,7 @@ std::optional<CloudSyncChange::Value> plainValue(const PersistentModel& record, 
         break;
     case Rule::Bytes:
     case Rule::LabelElements:
+    case Rule::TagIds:
         if (const QByteArray* bytes = storedAs<QByteArray>(stored))
             return *bytes;
         break;

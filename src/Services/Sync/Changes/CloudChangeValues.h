@@ -30,7 +30,8 @@ std::optional<QString> link(const PersistentModel* target);
 bool isDeferred(const PersistentModel* target);
 
 // The field's value by the key's rule; none when the field is absent.
-// Links and label elements are the builder's, which notes what they defer.
+// Links, label elements and tag lists are the builder's, which notes what
+// they defer.
 std::optional<CloudSyncChange::Value> plainValue(const PersistentModel& record, const ChangeMapKey& key);
 
 }

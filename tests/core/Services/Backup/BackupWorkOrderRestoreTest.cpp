@@ -117,6 +117,26 @@ TEST_F(WorkOrderScopeRestore, AFileCustomerStandsForTheStoredOneWithTheSameNames
     }
 }
 
+TEST_F(WorkOrderScopeRestore, AWorkOrderKeepsTheNumberItsFileGivesAndOneOfAnOlderFileIsGivenANewOne)
+{
+    TempStore store;
+    store.context().create<QBWorkOrder>(u"Before the restore"_qs);
+    ASSERT_TRUE(store.context().save());
+    QBWorkOrder numbered(u"Numbered"_qs);
+    numbered.setLocalNumber(7);
+    WorkOrderBackupFile file;
+    file.workOrders = {WorkOrderDTO::from(numbered, u"ORDER-1"_qs, {}, {}),
+                       WorkOrderDTO::from(QBWorkOrder(u"From an older file"_qs), u"ORDER-2"_qs, {}, {})};
+    ASSERT_FALSE(file.workOrders.last().localNumber);
+    ASSERT_TRUE(importAs(BackupScope::WorkOrders, store, encoded(file)));
+
+    QMap<QString, QString> shown;
+    for (const QBWorkOrder* workOrder : store.context().fetch<QBWorkOrder>().value())
+        shown.insert(workOrder->title(), workOrder->displayId());
+    EXPECT_EQ(shown, (QMap<QString, QString>{{u"Numbered"_qs, u"WO-L0007"_qs},
+                                             {u"From an older file"_qs, u"WO-L0008"_qs}}));
+}
+
 TEST_F(WorkOrderScopeRestore, AStoreFailureLeavesEveryTableAsItWas)
 {
     const QByteArray text = backupText(BackupScope::WorkOrders, fixture.store());

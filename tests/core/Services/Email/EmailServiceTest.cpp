@@ -361,7 +361,7 @@ TEST_F(EmailServiceTest, WithoutATemplateTheReportGoesToTheRelayAndOtherwiseTheS
 
     EXPECT_EQ(send().kind, EmailResult::Kind::SentViaBackend);
     QJsonObject relayed = bodyOf(relayRequests().first());
-    EXPECT_EQ(relayed.value(u"subject"_s), u"Amp - WO-NEW"_s);
+    EXPECT_EQ(relayed.value(u"subject"_s), u"Amp - WO-L0001"_s);
     EXPECT_EQ(relayed.value(u"html"_s), u"<html><body>Report of Amp</body></html>"_s);
     EXPECT_EQ(relayed.value(u"pdf_filename"_s), u"WO-NEW_Amp_repair.pdf"_s);
     EXPECT_TRUE(opener.opened.isEmpty());
@@ -369,7 +369,7 @@ TEST_F(EmailServiceTest, WithoutATemplateTheReportGoesToTheRelayAndOtherwiseTheS
     backend.answer(u"POST"_s, u"/api/v1/email/send"_s, {500, {}});
     EXPECT_EQ(send().kind, EmailResult::Kind::SentViaMailto);
     const QUrlQuery query = openedQuery();
-    EXPECT_EQ(query.queryItemValue(u"subject"_s, QUrl::FullyDecoded), u"Amp - WO-NEW"_s);
+    EXPECT_EQ(query.queryItemValue(u"subject"_s, QUrl::FullyDecoded), u"Amp - WO-L0001"_s);
     EXPECT_EQ(query.queryItemValue(u"body"_s, QUrl::FullyDecoded),
               EmailService::buildWorkOrderBody(*workOrder, business));
 

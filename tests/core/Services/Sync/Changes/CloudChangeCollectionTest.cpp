@@ -201,7 +201,10 @@ TEST_F(CloudChangeCollection, EachTypeSendsItsKeysInTheirTextForms)
              business->setCurrencyCode(u"EUR"_s);
              business->setLogoData(QByteArray("\x89PNG", 4));
          },
-         {{u"business_name"_s, u"Acme"_s}, {u"use_dba"_s, u"false"_s}, {u"logo_data"_s, u"iVBORw=="_s}}},
+         {{u"business_name"_s, u"Acme"_s},
+          {u"use_dba"_s, u"false"_s},
+          {u"logo_data"_s, u"iVBORw=="_s},
+          {u"currency"_s, u"EUR"_s}}},
         {u"customers"_s,
          [](ModelContext& c) { c.create<QBCustomer>(u"Ada"_s, u" Lovelace"_s)->setEmail(u""_s); },
          {{u"first_name"_s, u"Ada"_s}, {u"last_name"_s, u" Lovelace"_s}, {u"email"_s, u""_s}}},

@@ -33,6 +33,7 @@ FieldKind storedKind(ChangeMapKey::Rule rule)
         return FieldKind::Time;
     case Rule::Bytes:
     case Rule::LabelElements:
+    case Rule::TagIds:
         return FieldKind::Bytes;
     case Rule::Link:
         return FieldKind::Link;
