@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>el servidor respondió «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2016,6 +2027,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — gana %2</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1: «%2» aquí, «%3» en el servidor</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6750,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 conflicto de sincronización espera su decisión</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 conflictos de sincronización esperan su decisión</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -6813,10 +6836,127 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Etiqueta de progreso</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Campo de producción</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Plantilla de orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Perfil del negocio</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Línea de lista de materiales</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Unidad con número de serie</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Imagen de etiqueta</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Asignación de impresora</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Valor de campo de producción</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Movimiento de inventario</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Línea de orden de producción</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>Sincronización de %1 completada con 1 cambio rechazado</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>Sincronización de %1 completada con %2 cambios rechazados</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…y 1 más</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…y %1 más</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
     </message>
 </context>
 <context>
@@ -6824,6 +6964,42 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 conflicto</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 conflictos</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 rechazado</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 rechazados</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>il server ha risposto «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2016,6 +2027,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — vince %2</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1: «%2» qui, «%3» sul server</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6750,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 conflitto di sincronizzazione attende la tua decisione</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 conflitti di sincronizzazione attendono la tua decisione</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -6813,10 +6836,127 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Campo di produzione</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Modello di ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Profilo aziendale</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Riga della distinta base</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Unità serializzata</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Design di etichetta</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Immagine di etichetta</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Assegnazione della stampante</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Valore del campo di produzione</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Movimento di magazzino</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Riga dell’ordine di produzione</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>Sincronizzazione %1 completata con 1 modifica rifiutata</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>Sincronizzazione %1 completata con %2 modifiche rifiutate</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…e 1 altra</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e altre %1</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Risolvi</translation>
     </message>
 </context>
 <context>
@@ -6824,6 +6964,42 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 conflitto</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 conflitti</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizzato</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 rifiutato</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 rifiutati</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>

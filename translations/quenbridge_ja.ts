@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>サーバーの応答は「%1」</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2016,6 +2027,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — %2 を優先</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1：こちらは「%2」、サーバーは「%3」</translation>
     </message>
 </context>
 <context>
@@ -6735,6 +6750,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>同期の競合 1 件があなたの判断を待っています</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>同期の競合 %1 件があなたの判断を待っています</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -6813,10 +6836,127 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>品目の種類</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>進捗タグ</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>生産フィールド</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>作業指示テンプレート</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>事業者プロフィール</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>部品表の行</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>シリアル管理ユニット</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>ラベル画像</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>プリンターの割り当て</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>生産指示</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>生産フィールドの値</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>在庫取引</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>生産指示の行</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1「%2」</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>%1 の同期が完了しました（拒否された変更 1 件）</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>%1 の同期が完了しました（拒否された変更 %2 件）</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…ほか 1 件</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>解決</translation>
     </message>
 </context>
 <context>
@@ -6824,6 +6964,42 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>同期中…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>競合 1 件</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>競合 %1 件</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>同期済み</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>拒否 1 件</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>拒否 %1 件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@ APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
 int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
 {
     m_conflictsSkipped = 0;
+    m_lookupFailure.reset();
     m_serverIdCache.clear();
     m_waitingWholesaleLinks.clear();
     m_appliedDesigns.clear();
@@ -170,7 +171,9 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
         stampApplied(*found, change.version);
         return;
     }
-    if (deletes)
+    // A lookup that could not read the store says nothing of the row: making
+    // one would double it. The caller saves none of this.
+    if (deletes || m_lookupFailure)
         return;
     std::unique_ptr<SyncableModel> created = row.create();
     created->setServerId(change.serverId);
@@ -195,6 +198,7 @@ void APISyncService::removeServerDeleted(SyncableModel& row, const CloudServerCh
     const auto known = m_serverIdCache.find(row.entity().name());
     if (known != m_serverIdCache.end())
         known->remove(change.serverId);
+    dropHeldConflict(change.entity, change.serverId);
     context.remove(&row);
 }
 
