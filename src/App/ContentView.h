@@ -34,8 +34,9 @@ struct ContentViewServices {
 
 // The main window's content when the store opened: the sidebar and the
 // chosen area's screen side by side, the splash over them for the first
-// moments, the window's toasts, the warning when cloud sync overwrote local
-// edits, and the sheet from which a pending pull preview is imported. Each
+// moments, the window's toasts, the warnings when cloud sync overwrote local
+// edits or left conflicts for the user, and the sheet from which a pending
+// pull preview is imported. Each
 // window has its own, with its own selection.
 class ContentView : public QWidget {
     Q_OBJECT

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // What the sync status bar reaches; tests hand it their own manager and fakes.
 struct SyncStatusBarServices {
     SyncManager* manager = &SyncManager::shared();
@@ -37,9 +39,9 @@ public:
     // Google Sheets, Square, Shopify: the order of rows and of "Push All".
     static const QList<Provider>& providers();
 
-    // First that holds: a run goes, offline, never synced, synced, failed.
-    enum class CloudState { Syncing, Offline, NoResult, Synced, Failed };
-    static QString cloudStatusLabel(CloudState state);
+    // First that holds: a run goes, offline, conflicts wait for the user,
+    // never synced, synced, synced with changes the server refused, failed.
+    enum class CloudState { Syncing, Offline, Conflicts, NoResult, Synced, Refused, Failed };
 
     explicit SyncStatusBarModel(SyncStatusBarServices services = {},
                                 const LocaleFormatter& formatter = LocaleFormatter::shared(),
@@ -67,7 +69,16 @@ public:
     QStringList connectedProviders() const;
     bool showsCloudRow() const { return m_services.sources.cloudSyncEnabled(); }
     CloudState cloudState() const;
+    // The cloud row's word for its state, with the number of conflicts or
+    // refused changes where it has one ("2 conflicts", "1 refused").
+    QString cloudLabel() const;
+    // The refused changes of the last cloud run, one a line; empty without.
+    QString cloudDetails() const;
     bool pillsEnabled() const { return !isSyncing(); }
+    qsizetype pendingConflictCount() const;
+    // The conflict sheet can be opened from the bar.
+    bool showsResolve() const { return pendingConflictCount() > 0; }
+    void resolveConflicts(QWidget* parent) const;
 
     // Each action runs to its end on its own, should the bar close meanwhile;
     // the task is handed back only so that a caller may wait for it.

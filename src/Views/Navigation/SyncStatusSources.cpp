@@ -17,5 +17,6 @@ SyncStatusSources SyncStatusSources::live()
         },
         [] { return ConnectivityService::shared().isConnected(); },
         &APISyncService::isEnabled,
+        [] { return APISyncService::shared().pendingConflicts().size(); },
     };
 }

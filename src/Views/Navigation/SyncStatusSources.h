@@ -12,7 +12,10 @@ struct SyncStatusSources {
     std::function<bool(QStringView provider)> providerConnected;
     std::function<bool()> isOnline;
     std::function<bool()> cloudSyncEnabled;
+    // How many cloud-sync conflicts wait for the user; none when empty.
+    std::function<qsizetype()> pendingConflicts = {};
 
-    // The shared integration service, connectivity monitor and cloud-sync switch.
+    // The shared integration service, connectivity monitor, cloud-sync
+    // switch and cloud sync service.
     static SyncStatusSources live();
 };
