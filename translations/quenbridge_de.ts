@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>der Server antwortete „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2063,6 +2074,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — %2 gewinnt</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1: „%2“ hier, „%3“ auf dem Server</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7067,14 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 Synchronisierungskonflikt wartet auf Ihre Entscheidung</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 Synchronisierungskonflikte warten auf Ihre Entscheidung</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -7168,6 +7191,97 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Artikelart</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Fortschritts-Tag</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Produktionsfeld</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Arbeitsauftragsvorlage</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Unternehmensprofil</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Arbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Stückliste</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Stücklistenposition</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Serialisierte Einheit</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Etikettendesign</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Etikettenbild</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Druckerzuweisung</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Produktionsauftrag</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Produktionsfeldwert</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Lagerbewegung</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Produktionsauftragsposition</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 „%2“</translation>
+    </message>
+</context>
+<context>
     <name>SyncResult</name>
     <message>
         <source>Unknown error</source>
@@ -7197,6 +7311,25 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>(%1 warnings)</source>
         <translation>(%1 Warnungen)</translation>
     </message>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>%1-Synchronisierung mit 1 abgelehnten Änderung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>%1-Synchronisierung mit %2 abgelehnten Änderungen abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…und 1 weitere</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>
@@ -7223,6 +7356,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Sync</source>
         <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Lösen</translation>
     </message>
 </context>
 <context>
@@ -7258,6 +7395,26 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
         <translation>Kein Anbieter verbunden: Verbinden Sie Shopify, Square oder Google Sheets in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 Konflikt</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 Konflikte</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 abgelehnt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>el servidor respondió «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2063,6 +2074,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — gana %2</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1: «%2» aquí, «%3» en el servidor</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7067,14 @@ Etiquetas de producción sobrantes: %3
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 conflicto de sincronización espera su decisión</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 conflictos de sincronización esperan su decisión</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -7168,6 +7191,97 @@ Etiquetas de producción sobrantes: %3
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Etiqueta de progreso</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Campo de producción</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Plantilla de orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Perfil del negocio</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Línea de lista de materiales</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Unidad con número de serie</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Imagen de etiqueta</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Asignación de impresora</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Valor de campo de producción</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Movimiento de inventario</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Línea de orden de producción</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 «%2»</translation>
+    </message>
+</context>
+<context>
     <name>SyncResult</name>
     <message>
         <source>Unknown error</source>
@@ -7197,6 +7311,25 @@ Etiquetas de producción sobrantes: %3
         <source>(%1 warnings)</source>
         <translation>(%1 advertencias)</translation>
     </message>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>Sincronización de %1 completada con 1 cambio rechazado</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>Sincronización de %1 completada con %2 cambios rechazados</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…y 1 más</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>
@@ -7223,6 +7356,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Sync</source>
         <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
     </message>
 </context>
 <context>
@@ -7258,6 +7395,26 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
         <translation>No hay ningún proveedor conectado: conecte Shopify, Square o Google Sheets en Ajustes.</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 conflicto</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 conflictos</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 rechazado</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 rechazados</translation>
     </message>
 </context>
 <context>

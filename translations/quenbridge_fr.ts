@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>le serveur a répondu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2063,6 +2074,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — %2 l’emporte</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1 : « %2 » ici, « %3 » sur le serveur</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7067,14 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 conflit de synchronisation attend votre décision</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 conflits de synchronisation attendent votre décision</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -7168,6 +7191,97 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Type d’article</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Étiquette d’avancement</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Champ de production</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Modèle de bon de travail</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Bon de travail</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Nomenclature</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Ligne de nomenclature</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Unité sérialisée</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Design d’étiquette</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Image d’étiquette</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Affectation d’imprimante</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Ordre de production</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Valeur de champ de production</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Mouvement de stock</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Ligne d’ordre de production</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 « %2 »</translation>
+    </message>
+</context>
+<context>
     <name>SyncResult</name>
     <message>
         <source>Unknown error</source>
@@ -7197,6 +7311,25 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>(%1 warnings)</source>
         <translation>(%1 avertissements)</translation>
     </message>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>Synchronisation %1 terminée avec 1 modification refusée</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>Synchronisation %1 terminée avec %2 modifications refusées</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…et 1 de plus</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>
@@ -7223,6 +7356,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Sync</source>
         <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Résoudre</translation>
     </message>
 </context>
 <context>
@@ -7258,6 +7395,26 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
         <translation>Aucun fournisseur connecté : connectez Shopify, Square ou Google Sheets dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 conflit</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 conflits</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 refusé</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 refusés</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>il server ha risposto «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2063,6 +2074,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — vince %2</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1: «%2» qui, «%3» sul server</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7067,14 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>1 conflitto di sincronizzazione attende la tua decisione</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>%1 conflitti di sincronizzazione attendono la tua decisione</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -7168,6 +7191,97 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>Campo di produzione</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>Modello di ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Profilo aziendale</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>Distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>Riga della distinta base</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>Unità serializzata</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>Design di etichetta</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>Immagine di etichetta</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>Assegnazione della stampante</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>Ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>Valore del campo di produzione</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>Movimento di magazzino</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>Riga dell’ordine di produzione</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 «%2»</translation>
+    </message>
+</context>
+<context>
     <name>SyncResult</name>
     <message>
         <source>Unknown error</source>
@@ -7197,6 +7311,25 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>(%1 warnings)</source>
         <translation>(%1 avvisi)</translation>
     </message>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>Sincronizzazione %1 completata con 1 modifica rifiutata</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>Sincronizzazione %1 completata con %2 modifiche rifiutate</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…e 1 altra</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e altre %1</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>
@@ -7223,6 +7356,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Sync</source>
         <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Risolvi</translation>
     </message>
 </context>
 <context>
@@ -7258,6 +7395,26 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
         <translation>Nessun fornitore connesso: collega Shopify, Square o Google Sheets nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>1 conflitto</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>%1 conflitti</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>1 rifiutato</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 rifiutati</translation>
     </message>
 </context>
 <context>

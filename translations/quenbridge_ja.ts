@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>APISyncService</name>
+    <message>
+        <source>the server answered “%1”</source>
+        <translation>サーバーの応答は「%1」</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Quenbridge</source>
@@ -2063,6 +2074,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>%1 — %2 wins</source>
         <translation>%1 — %2 を優先</translation>
+    </message>
+    <message>
+        <source>%1: “%2” here, “%3” on the server</source>
+        <translation>%1：こちらは「%2」、サーバーは「%3」</translation>
     </message>
 </context>
 <context>
@@ -7051,6 +7066,14 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
     </message>
+    <message>
+        <source>1 sync conflict waits for your decision</source>
+        <translation>同期の競合 1 件があなたの判断を待っています</translation>
+    </message>
+    <message>
+        <source>%1 sync conflicts wait for your decision</source>
+        <translation>同期の競合 %1 件があなたの判断を待っています</translation>
+    </message>
 </context>
 <context>
     <name>SyncFieldsSection</name>
@@ -7167,6 +7190,97 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     </message>
 </context>
 <context>
+    <name>SyncRecordName</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Item type</source>
+        <translation>品目の種類</translation>
+    </message>
+    <message>
+        <source>Progress tag</source>
+        <translation>進捗タグ</translation>
+    </message>
+    <message>
+        <source>Production field</source>
+        <translation>生産フィールド</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Work order template</source>
+        <translation>作業指示テンプレート</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>事業者プロフィール</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Bill of materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Bill of materials line</source>
+        <translation>部品表の行</translation>
+    </message>
+    <message>
+        <source>Serialized unit</source>
+        <translation>シリアル管理ユニット</translation>
+    </message>
+    <message>
+        <source>Label design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Label picture</source>
+        <translation>ラベル画像</translation>
+    </message>
+    <message>
+        <source>Printer assignment</source>
+        <translation>プリンターの割り当て</translation>
+    </message>
+    <message>
+        <source>Production order</source>
+        <translation>生産指示</translation>
+    </message>
+    <message>
+        <source>Production field value</source>
+        <translation>生産フィールドの値</translation>
+    </message>
+    <message>
+        <source>Stock transaction</source>
+        <translation>在庫取引</translation>
+    </message>
+    <message>
+        <source>Production order line</source>
+        <translation>生産指示の行</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1「%2」</translation>
+    </message>
+</context>
+<context>
     <name>SyncResult</name>
     <message>
         <source>Unknown error</source>
@@ -7196,6 +7310,25 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>(%1 warnings)</source>
         <translation>(警告 %1 件)</translation>
     </message>
+    <message>
+        <source>%1 sync completed with 1 refused change</source>
+        <translation>%1 の同期が完了しました（拒否された変更 1 件）</translation>
+    </message>
+    <message>
+        <source>%1 sync completed with %2 refused changes</source>
+        <translation>%1 の同期が完了しました（拒否された変更 %2 件）</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResultRow</name>
+    <message>
+        <source>…and 1 more</source>
+        <translation>…ほか 1 件</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>
@@ -7222,6 +7355,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Sync</source>
         <translation>同期</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>解決</translation>
     </message>
 </context>
 <context>
@@ -7257,6 +7394,26 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
         <translation>連携先が接続されていません。設定で Shopify、Square、Google Sheets を接続してください。</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation>競合 1 件</translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation>競合 %1 件</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>1 refused</source>
+        <translation>拒否 1 件</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>拒否 %1 件</translation>
     </message>
 </context>
 <context>

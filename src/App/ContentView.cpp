@@ -98,6 +98,11 @@ ContentView::ContentView(ModelContainer& container, SplashController* splash, QW
                     SyncConflictToast::show(userInfo, ToastManager::shared());
             });
     connect(&m_syncManager, &SyncManager::showingPullPreviewChanged, this, &ContentView::followPullPreviewRequest);
+    // The sheet itself opens from the sidebar's sync status, or on the cloud-sync page.
+    connect(&m_syncManager, &SyncManager::showingConflictResolutionChanged, this, [](bool raised) {
+        if (raised)
+            SyncConflictToast::showWaiting(APISyncService::shared().pendingConflicts().size(), ToastManager::shared());
+    });
 }
 
 void ContentView::offerBuiltInMerge(ModelContainer& container)

@@ -36,10 +36,10 @@ struct ContentViewServices {
 
 // The main window's content when the store opened: the sidebar and the
 // chosen area's screen side by side, the splash over them for the first
-// moments, the window's toasts, the warning when cloud sync overwrote local
-// edits, the sheet from which a pending pull preview is imported, and the
-// offer to merge duplicate built-ins. Each window has its own, with its own
-// selection.
+// moments, the window's toasts, the warnings when cloud sync overwrote local
+// edits or left conflicts for the user, the sheet from which a pending pull
+// preview is imported, and the offer to merge duplicate built-ins. Each
+// window has its own, with its own selection.
 class ContentView : public QWidget {
     Q_OBJECT
 

@@ -46,3 +46,17 @@ void SyncConflictToast::show(const QVariantMap& userInfo, ToastManager& toasts)
     if (const std::optional<QString> text = message(userInfo))
         toasts.show(*text, QLatin1String(kIcon), ToastStyle::Warning);
 }
+
+std::optional<QString> SyncConflictToast::waitingMessage(qsizetype count)
+{
+    if (count < 1)
+        return std::nullopt;
+    return count == 1 ? tr("1 sync conflict waits for your decision")
+                      : tr("%1 sync conflicts wait for your decision").arg(count);
+}
+
+void SyncConflictToast::showWaiting(qsizetype count, ToastManager& toasts)
+{
+    if (const std::optional<QString> text = waitingMessage(count))
+        toasts.show(*text, QLatin1String(kIcon), ToastStyle::Warning);
+}

@@ -9,7 +9,7 @@
 class ToastManager;
 
 // Warns by a toast that cloud sync replaced local edits with newer versions
-// from another device.
+// from another device, or that conflicts wait for the user's decision.
 class SyncConflictToast {
     Q_DECLARE_TR_FUNCTIONS(SyncConflictToast)
 
@@ -22,4 +22,7 @@ public:
     // integer of 1 or more (a number given as text or with a fraction is not one).
     static std::optional<QString> message(const QVariantMap& userInfo);
     static void show(const QVariantMap& userInfo, ToastManager& toasts);
+    // "2 sync conflicts wait for your decision"; none below one.
+    static std::optional<QString> waitingMessage(qsizetype count);
+    static void showWaiting(qsizetype count, ToastManager& toasts);
 };

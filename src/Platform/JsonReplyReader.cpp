@@ -183,13 +183,22 @@ std::optional<QStringList> JsonReplyReader::optionalTextList(const char* field)
 QMap<QString, QString> JsonReplyReader::textMap(const char* field)
 {
     const Json* value = required(field, &Json::is_object);
-    if (!value)
-        return {};
+    return value ? textMapAt(*value, field).value_or(QMap<QString, QString>()) : QMap<QString, QString>();
+}
+
+std::optional<QMap<QString, QString>> JsonReplyReader::optionalTextMap(const char* field)
+{
+    const Json* value = optional(field, &Json::is_object);
+    return value ? textMapAt(*value, field) : std::nullopt;
+}
+
+std::optional<QMap<QString, QString>> JsonReplyReader::textMapAt(const Json& object, const char* field)
+{
     QString failedKey;
-    std::optional<QMap<QString, QString>> map = textMapOf(*value, failedKey);
+    std::optional<QMap<QString, QString>> map = textMapOf(object, failedKey);
     if (!map)
         failAt(QString::fromLatin1(field) + u'.' + failedKey);
-    return map.value_or(QMap<QString, QString>());
+    return map;
 }
 
 std::optional<QList<QMap<QString, QString>>> JsonReplyReader::optionalTextMaps(const char* field)

@@ -55,6 +55,7 @@ public:
     std::optional<QStringList> optionalTextList(const char* field);
     // A map of text to text; its keys are kept as sent, never converted.
     QMap<QString, QString> textMap(const char* field);
+    std::optional<QMap<QString, QString>> optionalTextMap(const char* field);
     // The same for a value on its own; none, naming the key whose value is
     // no text (empty when `object` is no object), when it is none.
     static std::optional<QMap<QString, QString>> textMapOf(const Json& object, QString& failedKey);
@@ -109,6 +110,8 @@ public:
 
 private:
     void failAt(const QString& path);
+    // The object's text map, failing `field` at the key whose value is no text.
+    std::optional<QMap<QString, QString>> textMapAt(const Json& object, const char* field);
     template <typename T>
     T nested(const Json& value, const QString& path)
     {

@@ -81,6 +81,14 @@ icu::Locale defaultIcuLocale()
     return icu::Locale(QLocale().name().toUtf8().constData());
 }
 
+// The same for wording relative times, but English for the C locale (a
+// desktop without a language set): ICU takes "C" for en_US_POSIX, whose
+// plural rules word one unit as "1 minutes ago".
+icu::Locale relativeTimeLocale()
+{
+    return QLocale().language() == QLocale::C ? icu::Locale::getEnglish() : defaultIcuLocale();
+}
+
 // The abbreviated date joined to the short time the way the language joins
 // its long date and time ("Dec 13, 2026 at 3:52 PM"), where ICU's own join
 // for the medium style would give "Dec 13, 2026, 3:52 PM". A language whose
@@ -179,7 +187,7 @@ const icu::RelativeDateTimeFormatter* LocaleFormatter::relativeFormatter() const
         return m_relative.get();
     UErrorCode status = U_ZERO_ERROR;
     auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(
-        defaultIcuLocale(), nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+        relativeTimeLocale(), nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status)) {
         qCWarning(lcLocaleFormatter) << "No relative time formatter for" << localeName << u_errorName(status);
         return nullptr;

@@ -62,6 +62,18 @@ void FakeSyncServer::setStatusFor(std::function<std::optional<QString>(const QJs
     m_statusFor = std::move(status);
 }
 
+void FakeSyncServer::refuseWhen(std::function<std::optional<Refusal>(const QJsonObject&)> refusal)
+{
+    const std::lock_guard lock(m_mutex);
+    m_refusal = std::move(refusal);
+}
+
+void FakeSyncServer::carryServerCopy(bool carried)
+{
+    const std::lock_guard lock(m_mutex);
+    m_carriesServerCopy = carried;
+}
+
 void FakeSyncServer::addServerChange(const QString& entity, const QString& action, const QString& serverId,
                                      const QJsonObject& data, const QDateTime& modifiedAt)
 {
@@ -103,6 +115,12 @@ void FakeSyncServer::shareBetweenDevices()
 {
     const std::lock_guard lock(m_mutex);
     m_shared = true;
+}
+
+void FakeSyncServer::applyFromDevice(const QString& device, const QJsonObject& change)
+{
+    const std::lock_guard lock(m_mutex);
+    apply(change, serverTime(m_replies++), device);
 }
 
 void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
@@ -243,6 +261,13 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
         result.insert(u"status"_s, *scripted);
         return result;
     }
+    if (const std::optional<Refusal> refused = m_refusal ? m_refusal(change) : std::nullopt) {
+        result.insert(u"server_id"_s, serverId);
+        result.insert(u"status"_s, refused->status);
+        if (!refused->fieldErrors.isEmpty())
+            result.insert(u"field_errors"_s, QJsonArray::fromStringList(refused->fieldErrors));
+        return result;
+    }
     QString status = u"updated"_s;
     if (action == u"create" || serverId.isEmpty()) {
         serverId = u"srv-%1"_s.arg(m_nextServerId++);
@@ -254,6 +279,10 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
         result.insert(u"server_id"_s, serverId);
         result.insert(u"status"_s, u"conflict_server_wins"_s);
         result.insert(u"version"_s, record.version);
+        if (m_carriesServerCopy) {
+            result.insert(u"server_data"_s, record.data);
+            result.insert(u"server_modified_at"_s, record.modifiedAt);
+        }
         return result;
     }
     record.device = device;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -52,6 +53,20 @@ public:
     // Chooses the result status of a change instead of the server's own
     // handling ("conflict_server_wins", "error"); none handles it.
     void setStatusFor(std::function<std::optional<QString>(const QJsonObject& change)> status);
+    // How the server turns down a change it will not take: the result's
+    // status ("rejected", "error") and "field_errors" when it names fields.
+    struct Refusal {
+        QString status;
+        QStringList fieldErrors;
+    };
+    // Turns down each change the function refuses, as a backend that
+    // validates what it is sent: nothing of the change is applied, and a
+    // new record gets no server id (""). None takes the change as usual.
+    void refuseWhen(std::function<std::optional<Refusal>(const QJsonObject& change)> refusal);
+    // In shared mode, whether a "conflict_server_wins" carries the record
+    // as the server keeps it ("server_data", "server_modified_at"): it
+    // does until told otherwise.
+    void carryServerCopy(bool carried);
     // Another device changed a record at `modifiedAt` ("create", "update",
     // "delete"), to be handed to the next machine asking.
     void addServerChange(const QString& entity, const QString& action, const QString& serverId,
@@ -72,10 +87,14 @@ public:
     // From now on the server is shared by several machines, as the real one
     // is: an update or deletion that carries a "version" below the
     // record's is answered "conflict_server_wins" with the record's version
-    // and changes nothing, and a request asking for the server's changes
+    // (and its copy, see carryServerCopy()) and changes nothing, and a
+    // request asking for the server's changes
     // gets, after its "last_synced_at", every record another device changed,
     // whole, as "create" (version 1), "update" or "delete".
     void shareBetweenDevices();
+    // Another device pushed `change` (a change as a request carries it) and
+    // the server took it, at the next server time.
+    void applyFromDevice(const QString& device, const QJsonObject& change);
     // Runs on the peer's thread as each request arrives, before it is handled.
     void onArrival(std::function<void(const QJsonObject& request)> hook);
     // Runs on the peer's thread once a request's changes are applied, before
@@ -104,6 +123,8 @@ private:
     SyncFaultScript* m_faults = nullptr;
     std::chrono::milliseconds m_hold{0};
     std::function<std::optional<QString>(const QJsonObject&)> m_statusFor;
+    std::function<std::optional<Refusal>(const QJsonObject&)> m_refusal;
+    bool m_carriesServerCopy = true;
     std::function<void(const QJsonObject&)> m_onArrival;
     std::function<void(const QJsonObject&)> m_afterApplying;
     QHash<QString, QHash<QString, Record>> m_records;

@@ -31,6 +31,7 @@
 
 struct CloudServerChange;
 struct CloudSyncResponse;
+struct CloudSyncResult;
 struct ServerChangeRow;
 class EntityDescriptor;
 class ErrorReportingService;
@@ -189,6 +190,9 @@ public:
     // not the record's; a record of a type without a snapshot is left alone.
     static void overlaySnapshot(SyncableModel& record, const QMap<QString, CloudSyncChange::Value>& fields);
     static void overlaySnapshot(SyncableModel& record, const TextMap& serverFields);
+    // The same on a snapshot map of a record of `type`.
+    static TextMap overlaid(TextMap snapshot, const EntityDescriptor& type,
+                            const QMap<QString, CloudSyncChange::Value>& fields);
 
     // The change carries a blob field and so travels in the small chunks.
     static bool isBlobChange(const CloudSyncChange& change);
@@ -223,6 +227,21 @@ public:
     // merged. A record changed while its change was on the way stays
     // modified and goes next time. Never fails but in its result. Takes no
     // hold: SyncManager::performCloudSync holds the manager.
+    //
+    // A change the server refuses (a status other than the four it is
+    // acted on for, or field errors) leaves its record pending, to go
+    // again next run, and is named in the result's errors, the run still
+    // succeeding. A record waiting for the user's decision on a conflict is
+    // not sent. An edit the server answers "conflict_server_wins" with its
+    // own copy of the record is not thrown away: in manual mode the record
+    // waits for the user with that copy; otherwise, for a record whose
+    // field snapshot says what the server held before, the two are merged
+    // field by field (what only this machine changed goes out again in the
+    // same run, what only the server changed is taken, a field both changed
+    // goes to the server and into the conflict log with both values).
+    // Without that copy or snapshot the server's version wins. A record
+    // lookup that fails while the server's changes are applied fails the
+    // run: nothing of the pull is kept and the watermark stays.
     QCoro::Task<SyncResult> performSync(ModelContext& context);
 
     // The requests of a run: the plain changes by maxChangesPerRequest, then
@@ -268,8 +287,10 @@ public:
     // in manual mode it is kept and the conflict queued for the user;
     // otherwise the higher version wins (the times when either side has
     // none), equal versions keeping the row and equal times taking the
-    // change. Every conflict is logged; each row kept counts as skipped.
-    // Anything goes while resolutions are applied.
+    // change. A row already waiting for the user is kept whatever the mode,
+    // its conflict taking the server's latest version. Every conflict is
+    // logged; each row kept counts as skipped. Anything goes while
+    // resolutions are applied.
     bool shouldApplyServerChange(SyncableModel& row, const CloudServerChange& change);
     // The local side of a conflict under the server's keys, for the
     // conflict sheet; empty for the types with nothing to show.
@@ -287,10 +308,12 @@ public:
     // The conflict log (APISyncServiceConflictLog.cpp): the last 50 records
     // in conflict, one entry each (a later conflict of the record takes the
     // earlier one's place), on disk at once under "cloudSync.conflictLog".
-    // Notes one conflict; a missing time is now. Never fails towards the
-    // caller: a log that cannot be written stays as it was.
+    // Notes one conflict, with the fields both sides changed when known; a
+    // missing time is now. Never fails towards the caller: a log that
+    // cannot be written stays as it was.
     virtual void logConflict(const QString& entity, const QString& serverId, const QString& winner,
-                             std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified);
+                             std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified,
+                             const QList<ConflictField>& fields = {});
     // In stored order; empty when absent or unreadable.
     static QList<SyncConflict> loadConflictLog();
     static const Setting<QByteArray>& conflictLogSetting();
@@ -342,25 +365,33 @@ public:
     // Tombstones whose deletion the server confirmed in the run under way.
     const QList<SyncableModel*>& pendingHardDeletes() const { return m_pendingHardDeletes; }
 
-    // Conflicts held for the user's decision; the sync manager empties them.
+    // Conflicts held for the user's decision, one per record, kept from
+    // run to run until the user resolves them (or the record is gone); a
+    // record among them is not sent. Not stored: after a restart the
+    // server's next answer for the record raises its conflict again.
     const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }
     QList<SyncConflictDetail>& pendingConflicts() { return m_pendingConflicts; }
+    // Whether a conflict of the record (by wire name and server id) waits for the user.
+    bool isHeldForUser(const QString& entity, const std::optional<QString>& serverId) const;
 
     // The user's choices from the conflict sheet (APISyncServiceResolutions.cpp),
     // carried out in a working context of its own on the container of
     // `context` and saved there once, so a failure leaves nothing behind
-    // for the screen's autosave. Conflicts still pending are skipped. Once
-    // saved, each choice goes to the conflict log and the pending conflicts
-    // are emptied; a failed save is logged and returned, and then the log,
-    // the store and the pending conflicts (with their choices) stay as they
-    // were.
+    // for the screen's autosave. Conflicts still pending are skipped and
+    // stay pending. Once saved, each choice goes to the conflict log and
+    // the decided conflicts leave the pending ones; a failed save (or a
+    // record lookup that could not read the store) is logged and returned,
+    // and then the log, the store and the pending conflicts (with their
+    // choices) stay as they were.
     Result<void> applyResolvedConflicts(const QList<SyncConflictDetail>& conflicts, ModelContext& context);
     // Keep-local: the row (by wire name and server id) goes to the server
     // again at the next sync, with a version above both its own and the
     // server's `serverVersion`, so the server does not judge it stale. A
-    // row deleted here stays deleted. Nothing for an unknown name or row.
+    // row deleted here stays deleted. Its field snapshot takes
+    // `serverData`, what the server holds, so that everything this machine
+    // holds otherwise goes out. Nothing for an unknown name or row.
     void markLocalAsWinner(const QString& entity, const QString& serverId, std::optional<qint64> serverVersion,
-                           ModelContext& context);
+                           ModelContext& context, const QMap<QString, QString>& serverData = {});
     // Keep-server and merge: the rebuilt change through its type's applier,
     // taken whatever the row's state. Nothing for an unknown name.
     void applyResolvedChange(const CloudServerChange& change, ModelContext& context);
@@ -374,6 +405,9 @@ Q_SIGNALS:
     // After each reply of a run: the share of its changes answered so far,
     // never going back, 1.0 after the last.
     void runProgress(double share);
+    // The conflicts waiting for the user may have changed: after a run, and
+    // once resolutions are saved.
+    void pendingConflictsChanged();
 
 private:
     struct Run;
@@ -398,8 +432,6 @@ private:
     // Sends each journaled chunk again as it was and applies its results,
     // before the run collects; false when the run failed.
     QCoro::Task<bool> resendJournaledChunks(Run& run);
-    // Collects once more into the run (the changes and what was sent for each).
-    Result<QList<CloudSyncChange>> collectForRun(ModelContext& context);
     // Before built-ins the server has not confirmed go out as new records:
     // the server's copies of them, which they become instead (BuiltInTwins).
     // Without a watermark the run's own full pull brings those copies, and
@@ -413,6 +445,10 @@ private:
     // A request with no changes that asks for the server's changes after
     // `watermark` (all of them without one).
     QByteArray pullRequest(const std::optional<QDateTime>& watermark) const;
+    // Collects once more into the run (the changes and what was sent for
+    // each), leaving out the records refused earlier in the run and those
+    // waiting for the user.
+    Result<QList<CloudSyncChange>> collectForRun(Run& run);
     // Sends the changes of one pass in chunks; false when the run failed or timed out.
     QCoro::Task<bool> sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges);
     QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
@@ -421,8 +457,48 @@ private:
     std::chrono::milliseconds retryWait(const NetworkFailure& failure, int attempt, const QDateTime& start) const;
     // Marks the reply's results and saves them; false when the save failed.
     bool applyReply(Run& run, const CloudSyncResponse& reply);
+    // What one result of a reply came to (APISyncServiceResults.cpp).
+    struct ResultOutcome {
+        bool pushed = false;
+        // Local edits the server's version replaced.
+        bool overwritten = false;
+        // Fields only this machine changed wait to go again.
+        bool keptLocalFields = false;
+        // The refused change as the user reads it, and its record when held here.
+        std::optional<QString> refusal = std::nullopt;
+        SyncableModel* refusedRecord = nullptr;
+    };
+    ResultOutcome applyResult(const CloudSyncResult& result, ModelContext& context);
+    ResultOutcome refuse(const CloudSyncResult& result, ModelContext& context);
+    ResultOutcome answerServerWins(const CloudSyncResult& result, ModelContext& context);
+    // The record of the type whose local id the result answers; null for
+    // another type or an id the run did not issue (or has had answered).
+    SyncableModel* answeredRecord(const CloudSyncResult& result, const EntityDescriptor& type) const;
+    // The local id is answered: it leads to nothing more in this run.
+    void forgetAnswered(const QString& localId);
+    // The server's copy of a record merged into this machine's edit by the
+    // record's field snapshot (APISyncServiceFieldMerge.cpp): the fields
+    // only the server changed, and those both changed, are written as the
+    // server holds them; the snapshot becomes the server's copy; the record
+    // stays modified while a field only this machine changed is left to
+    // send. Saves nothing.
+    struct FieldMerge {
+        bool keptLocalFields = false;
+        // The fields both sides changed, which went to the server's value.
+        QList<ConflictField> overwritten;
+    };
+    FieldMerge mergeServerCopy(SyncableModel& record, const CloudServerChange& copy, ModelContext& context);
+    // Holds `row` for the user with the server's `change`, in place of
+    // a conflict of the row already held, and logs it "pending".
+    void holdForUser(SyncableModel& row, const CloudServerChange& change);
+    // Lets go of the conflicts whose record is gone from `context`.
+    void dropSettledConflicts(ModelContext& context);
+    void dropHeldConflict(const QString& entity, const QString& serverId);
     SyncResult finish(Run& run);
     SyncResult failedEnding(const QString& description);
+    // The run's one extra pass: collect and send again, asking for the
+    // server's changes; false when the run failed or timed out.
+    QCoro::Task<bool> sendAgain(Run& run);
     void resetRunState();
     void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,
                          std::optional<qint64> version, ModelContext& context);
@@ -488,6 +564,7 @@ private:
     // change a blob change.
     static const QSet<QString>& blobFields();
     static TextMap snapshotOf(const SyncableModel& record);
+    static QMap<QString, CloudSyncChange::Value> asValues(const TextMap& texts);
     // getAuthToken() as the bearer of a call: unauthorized without one.
     QCoro::Task<NetworkResult<QString>> bearer();
     // "page=…&per_page=…[&integration=…][&device_type=…]".
@@ -547,4 +624,8 @@ private:
     int m_maxBlobChangesPerRequest = 20;
     // True while the user's conflict resolutions are applied.
     bool m_isApplyingResolution = false;
+    // The store's error when a lookup by server id could not read its
+    // record type since the latest application began: that application
+    // must not be saved, as the lookup said "none" of rows it may hold.
+    std::optional<QString> m_lookupFailure;
 };

@@ -103,8 +103,11 @@ SyncableModel* APISyncService::fetchByServerId(const EntityDescriptor& type, con
         ModelContext::ObjectFetch fetch;
         fetch.conditions = {FieldCondition::notEqual(field, Value())};
         const Result<ValueRows> rows = context.fetchValueRows(type, fetch, {field});
-        if (!rows)
+        if (!rows) {
+            // Not "no such record": the caller must not take it for one.
+            m_lookupFailure = rows.error().message;
             return nullptr;
+        }
         QHash<QString, qint64> ids;
         ids.reserve(rows.value().size());
         for (qsizetype row = 0; row < rows.value().size(); ++row)

@@ -12,7 +12,9 @@
 #include "Services/Sync/SyncLogger.h"
 #include "Services/Sync/Wire/CloudSyncRequest.h"
 #include "Services/Sync/Wire/CloudSyncResponse.h"
+#include "Services/Sync/Wire/CloudSyncResult.h"
 
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -55,6 +57,13 @@ struct APISyncService::Run {
     qsizetype answered = 0;
     double progress = 0;
     bool timedOut = false;
+    // The changes the server refused, as the user reads them, and their
+    // records, which no later pass of the run sends again.
+    QStringList refused;
+    QSet<const SyncableModel*> refusedRecords;
+    // Fields only this machine changed, kept in a merge with the server's
+    // copy, wait to go out.
+    bool keptLocalFields = false;
     std::optional<QString> failure;
     // The store id of the journal entry of the chunk in flight, removed in
     // its reply's save.
@@ -87,12 +96,13 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     Run run(context);
     run.start = Clock::now();
     resetRunState();
+    dropSettledConflicts(context);
     if (!(co_await resendJournaledChunks(run)))
         co_return failedEnding(*run.failure);
     run.watermark = lastSyncedAt();
     if (!(co_await claimBuiltInsOnServer(run)))
         co_return failedEnding(*run.failure);
-    Result<QList<CloudSyncChange>> changes = collectForRun(context);
+    Result<QList<CloudSyncChange>> changes = collectForRun(run);
     if (!changes)
         co_return failedEnding(changes.error().message);
     // A change that left out a link waiting for its record's server id is
@@ -101,12 +111,13 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     const bool secondPass = anyWaitsForLinks(changes.value());
     run.latestServerTime = Clock::now();
     bool sent = co_await sendPass(run, changes.value(), !secondPass);
-    if (sent && secondPass) {
-        Result<QList<CloudSyncChange>> again = collectForRun(context);
-        if (!again)
-            co_return failedEnding(again.error().message);
-        sent = co_await sendPass(run, again.value(), true);
-    }
+    if (sent && secondPass)
+        sent = co_await sendAgain(run);
+    // Fields kept from a merge with the server's copy go in this run, so
+    // that the machines after it see them; once only, and whatever a second
+    // conflict keeps goes next run.
+    if (sent && std::exchange(run.keptLocalFields, false))
+        sent = co_await sendAgain(run);
     if (sent)
         co_await pullSwitchedOnTypesInFull(run);
     if (run.failure)
@@ -114,18 +125,36 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     co_return finish(run);
 }
 
-Result<QList<CloudSyncChange>> APISyncService::collectForRun(ModelContext& context)
+QCoro::Task<bool> APISyncService::sendAgain(Run& run)
+{
+    Result<QList<CloudSyncChange>> again = collectForRun(run);
+    if (!again) {
+        run.failure = again.error().message;
+        co_return false;
+    }
+    co_return co_await sendPass(run, again.value(), true);
+}
+
+Result<QList<CloudSyncChange>> APISyncService::collectForRun(Run& run)
 {
     m_collectedAt = Clock::now();
-    Result<QList<CloudSyncChange>> changes = collectLocalChanges(context);
-    if (!changes)
-        return changes;
-    for (const CloudSyncChange& change : changes.value()) {
+    Result<QList<CloudSyncChange>> collected = collectLocalChanges(run.context);
+    if (!collected)
+        return collected;
+    QList<CloudSyncChange> changes;
+    for (CloudSyncChange& change : collected.value()) {
         const SyncableModel* record = m_localIdLookup.value(change.localId);
+        // Refused once in this run, a record waits for the next; one held
+        // for the user waits for the user.
+        if (run.refusedRecords.contains(record) || isHeldForUser(change.entity, change.serverId)) {
+            m_localIdLookup.remove(change.localId);
+            continue;
+        }
         m_sentChanges.insert(change.localId, SentChange{change.action, change.data, !change.deferredLinks.isEmpty(),
                                                         record->lastModifiedLocally()});
+        changes.append(std::move(change));
     }
-    qCInfo(syncLogger, "Collected %ld local changes for sync", long(changes.value().size()));
+    qCInfo(syncLogger, "Collected %ld local changes for sync", long(changes.size()));
     return changes;
 }
 
@@ -231,23 +260,29 @@ std::chrono::milliseconds APISyncService::retryWait(const NetworkFailure& failur
 bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
 {
     ModelContext& context = run.context;
-    int conflicts = 0;
+    int overwritten = 0;
+    m_lookupFailure.reset();
     for (const CloudSyncResult& result : reply.results) {
-        const bool accepted = result.status == u"created" || result.status == u"updated"
-            || result.status == u"updated_existing";
-        const bool serverWins = result.status == u"conflict_server_wins";
-        if (accepted || serverWins)
-            markSynced(result.localId, result.serverId, result.entity, result.version, context);
-        if (accepted)
-            ++run.pushed;
-        if (serverWins) {
-            logConflict(result.entity, result.serverId, QStringLiteral("server"), std::nullopt, std::nullopt);
-            ++conflicts;
+        const ResultOutcome outcome = applyResult(result, context);
+        run.pushed += outcome.pushed ? 1 : 0;
+        overwritten += outcome.overwritten ? 1 : 0;
+        run.keptLocalFields = run.keptLocalFields || outcome.keptLocalFields;
+        if (outcome.refusal) {
+            run.refused.append(*outcome.refusal);
+            if (outcome.refusedRecord)
+                run.refusedRecords.insert(outcome.refusedRecord);
         }
         if (result.fieldErrors && !result.fieldErrors->isEmpty()) {
             qCCritical(syncLogger, "Field errors for %s/%s: %s", qUtf8Printable(result.entity),
                        qUtf8Printable(result.serverId), qUtf8Printable(result.fieldErrors->join(QStringLiteral(", "))));
         }
+    }
+    // A merge that could not read a record it needed would save a guess:
+    // the chunk stays journaled, to be answered again next run.
+    if (m_lookupFailure) {
+        context.rollback();
+        run.failure = *m_lookupFailure;
+        return false;
     }
     // Saved at once: a run that fails later must not send these records
     // again as new ones, and a working context may be gone by then. The
@@ -261,8 +296,8 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
         run.failure = saved.error().message;
         return false;
     }
-    if (conflicts > 0)
-        notifySyncConflicts(conflicts);
+    if (overwritten > 0)
+        notifySyncConflicts(overwritten);
     return true;
 }
 
@@ -270,6 +305,12 @@ SyncResult APISyncService::finish(Run& run)
 {
     ModelContext& context = run.context;
     const int pulled = applyServerChanges(run.timedOut ? QList<CloudServerChange>() : run.serverChanges, context);
+    // A record type that could not be read answered "none" for rows it may
+    // hold: nothing of this pull is kept, and it comes again next run.
+    if (const std::optional<QString> failure = m_lookupFailure) {
+        context.rollback();
+        return failedEnding(*failure);
+    }
     const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
     for (SyncableModel* record : confirmed)
         context.remove(record);
@@ -295,7 +336,8 @@ SyncResult APISyncService::finish(Run& run)
     m_consecutiveFailures = 0;
     resetRunState();
     syncInProgressSetting().setValueNow(false);
-    return cloudResult(true, run.pushed, pulled, {});
+    Q_EMIT pendingConflictsChanged();
+    return cloudResult(true, run.pushed, pulled, run.refused);
 }
 
 SyncResult APISyncService::failedEnding(const QString& description)
@@ -303,6 +345,7 @@ SyncResult APISyncService::failedEnding(const QString& description)
     ++m_consecutiveFailures;
     resetRunState();
     syncInProgressSetting().setValueNow(false);
+    Q_EMIT pendingConflictsChanged();
     m_reporter.report(description, QStringLiteral("CloudSync.performSync"), QStringLiteral("error"));
     return cloudResult(false, 0, 0, {description});
 }

@@ -11,6 +11,8 @@
 #include "Services/Sync/SyncQueue.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -326,6 +328,11 @@ void SyncManager::reportIntegrationRun(const QString& provider, SyncDirection di
         reporter().report(message, QStringLiteral("SyncManager.") + provider, QStringLiteral("error"),
                           {{QStringLiteral("provider"), provider}, {QStringLiteral("direction"), reported}});
     }
+    reportToSyncLog(provider, direction, result);
+}
+
+void SyncManager::reportToSyncLog(const QString& provider, SyncDirection direction, const SyncResult& result)
+{
     SyncLogReportDTO report;
     report.deviceId = DeviceIdentifier::deviceId();
     report.deviceType = DeviceIdentifier::deviceType();
@@ -354,7 +361,10 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
     setSyncProgress(0);
     setCurrentOperation(tr("Cloud sync..."));
     APISyncService& service = cloud();
-    service.pendingConflicts().clear();
+    // Conflicts wait for the user from run to run; only new ones ask for the sheet.
+    QSet<QUuid> waiting;
+    for (const SyncConflictDetail& conflict : std::as_const(service.pendingConflicts()))
+        waiting.insert(conflict.id);
     SyncResult result;
     const Result<void> saved = modelContext.hasChanges() ? modelContext.save() : Result<void>::success();
     if (!saved) {
@@ -376,7 +386,13 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
     } else {
         m_consecutiveNoChangeCount = 0;
     }
-    if (!service.pendingConflicts().isEmpty())
+    // A cloud run goes to the sync log only when the server refused some
+    // of its changes, which the log then lists.
+    if (result.hasRefusals())
+        reportToSyncLog(QStringLiteral("cloud"), SyncDirection::TwoWay, result);
+    const QList<SyncConflictDetail>& pending = service.pendingConflicts();
+    if (std::any_of(pending.cbegin(), pending.cend(),
+                    [&waiting](const SyncConflictDetail& conflict) { return !waiting.contains(conflict.id); }))
         setShowingConflictResolution(true);
     co_return result;
 }

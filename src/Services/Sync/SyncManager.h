@@ -171,7 +171,10 @@ public:
     // pending edits of `modelContext`, so that they are sent, then runs in
     // a model context of its own on the same container: a pull that cannot
     // be saved is rolled back there without taking a screen's unsaved
-    // edits with it. Raises showingConflictResolution when conflicts wait.
+    // edits with it. Conflicts held for the user stay from run to run;
+    // raises showingConflictResolution when the run held new ones. A run
+    // whose changes the server refused in part goes to the backend's sync
+    // log with those refusals as its errors.
     QCoro::Task<SyncResult> performCloudSync(ModelContext& modelContext);
     // Successful cloud runs in a row that moved nothing.
     int consecutiveNoChangeCount() const { return m_consecutiveNoChangeCount; }
@@ -217,6 +220,8 @@ private:
     ErrorReportingService& reporter() const;
     SyncQueue& queue() const;
     void reportIntegrationRun(const QString& provider, SyncDirection direction, const SyncResult& result);
+    // Sent in the background, never awaited.
+    void reportToSyncLog(const QString& provider, SyncDirection direction, const SyncResult& result);
 
     IntegrationService& m_integrationService;
     ProviderSync m_providerSync;

@@ -16,6 +16,14 @@ QString SyncResult::summary() const
             errors.isEmpty() ? QCoreApplication::translate("SyncResult", "Unknown error") : errors.first();
         return QCoreApplication::translate("SyncResult", "%1 sync failed: %2").arg(integration, headline);
     }
+    if (hasRefusals()) {
+        const auto refused = errors.size();
+        return refused == 1
+            ? QCoreApplication::translate("SyncResult", "%1 sync completed with 1 refused change").arg(integration)
+            : QCoreApplication::translate("SyncResult", "%1 sync completed with %2 refused changes")
+                  .arg(integration)
+                  .arg(refused);
+    }
     QStringList parts;
     if (itemsPushed >= 1)
         parts.append(QCoreApplication::translate("SyncResult", "%1 pushed").arg(itemsPushed));

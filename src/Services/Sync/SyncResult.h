@@ -12,14 +12,20 @@ struct SyncResult {
     bool success = false;
     int itemsPushed = 0;
     int itemsPulled = 0;
-    // The first error is the headline.
+    // The first error is the headline. A run that succeeded lists here the
+    // records the other side refused, each named as the user knows it.
     QStringList errors;
     QStringList warnings;
     QDateTime timestamp;
 
     static SyncResult failure(const QString& integration, const QString& error);
 
+    // The run went through, but the other side refused some of its changes:
+    // shown as a warning, never as a success.
+    bool hasRefusals() const { return success && !errors.isEmpty(); }
+
     // One line: "Shopify: 3 pushed, 2 pulled (1 warning)", "Cloud sync complete",
-    // "Square sync failed: <first error>".
+    // "Cloud sync completed with 2 refused changes" (in the interface
+    // language), "Square sync failed: <first error>".
     QString summary() const;
 };

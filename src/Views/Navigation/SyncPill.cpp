@@ -42,8 +42,16 @@ SyncPill::SyncPill(const QString& caption, const QString& icon, Kind kind, QWidg
 
 QColor SyncPill::color() const
 {
+    switch (m_kind) {
+    case Kind::Push:
+        return AppTheme::accent();
+    case Kind::Attention:
+        return AppTheme::warning();
+    case Kind::Pull:
+        break;
+    }
     // The pull colour is the theme's information blue.
-    return m_kind == Kind::Push ? AppTheme::accent() : AppTheme::info();
+    return AppTheme::info();
 }
 
 QSize SyncPill::sizeHint() const

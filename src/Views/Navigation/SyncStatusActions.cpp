@@ -1,14 +1,22 @@
 #include "Views/Navigation/SyncStatusActions.h"
 
 #include "Platform/Store/ModelContainer.h"
+#include "Services/Sync/APISyncService.h"
 #include "Services/Sync/SyncManager.h"
+#include "Views/Shared/PendingConflictsSheet.h"
 
 namespace {
 
-QCoro::Task<SyncResult> cloudSyncThrough(SyncManager& manager, ModelContext* modelContext)
+ModelContext* contextOf(SyncManager& manager, ModelContext* modelContext)
 {
     if (!modelContext && manager.modelContainer())
-        modelContext = &manager.modelContainer()->mainContext();
+        return &manager.modelContainer()->mainContext();
+    return modelContext;
+}
+
+QCoro::Task<SyncResult> cloudSyncThrough(SyncManager& manager, ModelContext* modelContext)
+{
+    modelContext = contextOf(manager, modelContext);
     if (!modelContext)
         co_return SyncResult::failure(QStringLiteral("Cloud"), QStringLiteral("Model container not available"));
     co_return co_await manager.performCloudSync(*modelContext);
@@ -36,5 +44,11 @@ SyncStatusActions SyncStatusActions::withDefaults(SyncManager& manager, ModelCon
         actions.loadPullPreview = [&manager](QString provider) { return manager.loadPullPreview(std::move(provider)); };
     if (!actions.loadPullPreviewAll)
         actions.loadPullPreviewAll = [&manager] { return manager.loadPullPreviewAll(); };
+    if (!actions.resolveConflicts) {
+        actions.resolveConflicts = [&manager, modelContext](QWidget* parent) {
+            if (ModelContext* context = contextOf(manager, modelContext))
+                PendingConflictsSheet::present(parent, *context, APISyncService::shared(), manager);
+        };
+    }
     return actions;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ModelContext;
+class QWidget;
 class SyncManager;
 
 // The calls behind the sync status bar's pills. Tests set the ones they
@@ -29,10 +30,13 @@ struct SyncStatusActions {
     CloudRun performCloudSync;
     ProviderPreview loadPullPreview;
     AllPreview loadPullPreviewAll;
+    // Opens the conflict sheet over `parent`.
+    std::function<void(QWidget* parent)> resolveConflicts = {};
 
-    // The empty members become the shared integration service's sync and
-    // `manager`'s runs and previews; cloud sync reads and writes through
-    // `modelContext`, or the main context of the manager's container. The
-    // manager outlives the actions.
+    // The empty members become the shared integration service's sync,
+    // `manager`'s runs and previews, and the conflict sheet over the shared
+    // cloud sync service; cloud sync and the resolutions read and write
+    // through `modelContext`, or the main context of the manager's
+    // container. The manager outlives the actions.
     SyncStatusActions withDefaults(SyncManager& manager, ModelContext* modelContext) const;
 };

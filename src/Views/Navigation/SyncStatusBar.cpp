@@ -102,6 +102,9 @@ QColor cloudColor(SyncStatusBarModel::CloudState state, const QWidget& widget)
         return AppTheme::textTertiary().resolved(widget);
     case SyncStatusBarModel::CloudState::Synced:
         return AppTheme::success();
+    case SyncStatusBarModel::CloudState::Conflicts:
+    case SyncStatusBarModel::CloudState::Refused:
+        return AppTheme::warning();
     case SyncStatusBarModel::CloudState::Offline:
     case SyncStatusBarModel::CloudState::Failed:
         break;
@@ -152,6 +155,10 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
                              "syncCloudLabel");
     m_cloudRow = buildRow(kCloudRow, QStringLiteral("cloud.fill"), m_cloudLabel);
     qobject_cast<QHBoxLayout*>(m_cloudRow->layout())->insertWidget(0, m_cloudDot);
+    m_resolve = new SyncPill(tr("Resolve"), QStringLiteral("exclamationmark.triangle.fill"), SyncPill::Kind::Attention,
+                             m_cloudRow);
+    m_resolve->setObjectName(QStringLiteral("syncPill_cloud_Resolve"));
+    m_cloudRow->layout()->addWidget(m_resolve);
     addPill(m_cloudRow, kCloudRow, QT_TR_NOOP("Sync"), QStringLiteral("arrow.triangle.2.circlepath"), true);
     stack->addWidget(m_cloudRow);
     stack->addSpacing(4);
@@ -258,6 +265,7 @@ void SyncStatusBar::connectActions()
                 [model, key] { model->triggerSync(SyncDirection::Pull, key); });
     }
     connect(pill(kCloudRow, QStringLiteral("Sync")), &QAbstractButton::clicked, this, [model] { model->syncCloud(); });
+    connect(m_resolve, &QAbstractButton::clicked, this, [this] { m_model->resolveConflicts(this); });
 }
 
 void SyncStatusBar::refresh()
@@ -286,7 +294,11 @@ void SyncStatusBar::refresh()
     m_cloudDivider->setVisible(cloudShown);
     m_cloudRow->setVisible(cloudShown);
     const SyncStatusBarModel::CloudState state = model.cloudState();
-    m_cloudLabel->setText(SyncStatusBarModel::cloudStatusLabel(state));
+    m_cloudLabel->setText(model.cloudLabel());
+    m_cloudRow->setToolTip(model.cloudDetails());
+    m_resolve->setText(tr("Resolve"));
+    m_resolve->setVisible(model.showsResolve());
+    m_resolve->setEnabled(model.pillsEnabled());
     const QColor dotColor = cloudColor(state, *this);
     if (dotColor != m_cloudDotColor) {
         m_cloudDotColor = dotColor;

@@ -13,7 +13,8 @@ class SyncPill;
 // The compact panel near the foot of the sidebar, from which the user
 // follows and starts syncs: the running sync's item, progress and step, or
 // how long ago the last sync ended; "Push All" and "Pull All"; a row per
-// connected provider; the cloud row with its state. Only lays out and binds
+// connected provider; the cloud row with its state, and the way to the
+// conflicts that wait for the user. Only lays out and binds
 // what SyncStatusBarModel says.
 class SyncStatusBar : public QWidget {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     SyncPill* pill(const QString& row, const QString& caption) const;
     QWidget* providerRow(const QString& provider) const { return m_providerRows.value(provider); }
     QWidget* cloudRow() const { return m_cloudRow; }
+    // Opens the conflict sheet; shown while conflicts wait for the user.
+    SyncPill* resolvePill() const { return m_resolve; }
     QWidget* progressLine() const { return m_progressLine; }
     QWidget* timeLine() const { return m_timeLine; }
     ElidedLabel* timeLabel() const { return m_timeLabel; }
@@ -68,6 +71,7 @@ private:
     QWidget* m_cloudRow = nullptr;
     QLabel* m_cloudDot = nullptr;
     QLabel* m_cloudLabel = nullptr;
+    SyncPill* m_resolve = nullptr;
     QColor m_cloudDotColor;
     // The cache key of the picture shown, or what stands in its place.
     qint64 m_pictureKey = 0;

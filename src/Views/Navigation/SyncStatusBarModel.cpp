@@ -3,6 +3,7 @@
 #include "Platform/PictureDecoder.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
 
 #include <QPointer>
@@ -60,23 +61,48 @@ const QList<SyncStatusBarModel::Provider>& SyncStatusBarModel::providers()
     return table;
 }
 
-QString SyncStatusBarModel::cloudStatusLabel(CloudState state)
+QString SyncStatusBarModel::cloudLabel() const
 {
-    switch (state) {
+    switch (cloudState()) {
     case CloudState::Syncing:
         return tr("Syncing...");
     case CloudState::SignedOut:
         return tr("Sign in to sync");
     case CloudState::Offline:
         return tr("Offline");
+    case CloudState::Conflicts: {
+        const qsizetype count = pendingConflictCount();
+        return count == 1 ? tr("1 conflict") : tr("%1 conflicts").arg(count);
+    }
     case CloudState::NoResult:
-        return QStringLiteral("Cloud");
+        return tr("Cloud");
     case CloudState::Synced:
         return tr("Synced");
+    case CloudState::Refused: {
+        const qsizetype count = m_manager.lastCloudResult()->errors.size();
+        return count == 1 ? tr("1 refused") : tr("%1 refused").arg(count);
+    }
     case CloudState::Failed:
         break;
     }
     return tr("Error");
+}
+
+QString SyncStatusBarModel::cloudDetails() const
+{
+    const std::optional<SyncResult>& last = m_manager.lastCloudResult();
+    return last && last->hasRefusals() ? last->errors.join(u'\n') : QString();
+}
+
+qsizetype SyncStatusBarModel::pendingConflictCount() const
+{
+    const auto& pending = m_services.sources.pendingConflicts;
+    return pending ? pending() : 0;
+}
+
+void SyncStatusBarModel::resolveConflicts(QWidget* parent) const
+{
+    m_services.actions.resolveConflicts(parent);
 }
 
 SyncStatusBarModel::SyncStatusBarModel(SyncStatusBarServices services, const LocaleFormatter& formatter,
@@ -106,6 +132,7 @@ SyncStatusBarModel::SyncStatusBarModel(SyncStatusBarServices services, const Loc
             &SyncStatusBarModel::changed);
     connect(&SupabaseAuthService::shared(), &SupabaseAuthService::refreshTokenChanged, this,
             &SyncStatusBarModel::changed);
+    connect(&APISyncService::shared(), &APISyncService::pendingConflictsChanged, this, &SyncStatusBarModel::changed);
 }
 
 void SyncStatusBarModel::refresh()
@@ -162,10 +189,14 @@ SyncStatusBarModel::CloudState SyncStatusBarModel::cloudState() const
         return CloudState::SignedOut;
     if (!m_services.sources.isOnline())
         return CloudState::Offline;
+    if (pendingConflictCount() > 0)
+        return CloudState::Conflicts;
     const std::optional<SyncResult>& last = m_manager.lastCloudResult();
     if (!last)
         return CloudState::NoResult;
-    return last->success ? CloudState::Synced : CloudState::Failed;
+    if (!last->success)
+        return CloudState::Failed;
+    return last->hasRefusals() ? CloudState::Refused : CloudState::Synced;
 }
 
 bool SyncStatusBarModel::anyProviderConnected() const

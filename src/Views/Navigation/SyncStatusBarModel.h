@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // What the sync status bar reaches; tests hand it their own manager and fakes.
 struct SyncStatusBarServices {
     SyncManager* manager = &SyncManager::shared();
@@ -39,10 +41,10 @@ public:
     // Google Sheets, Square, Shopify: the order of rows and of "Push All".
     static const QList<Provider>& providers();
 
-    // First that holds: a run goes, nobody signed in, offline, never synced,
-    // synced, failed.
-    enum class CloudState { Syncing, SignedOut, Offline, NoResult, Synced, Failed };
-    static QString cloudStatusLabel(CloudState state);
+    // First that holds: a run goes, nobody signed in, offline, conflicts
+    // wait for the user, never synced, synced, synced with changes the server
+    // refused, failed.
+    enum class CloudState { Syncing, SignedOut, Offline, Conflicts, NoResult, Synced, Refused, Failed };
 
     explicit SyncStatusBarModel(SyncStatusBarServices services = {},
                                 const LocaleFormatter& formatter = LocaleFormatter::shared(),
@@ -70,10 +72,19 @@ public:
     QStringList connectedProviders() const;
     bool showsCloudRow() const { return m_services.sources.cloudSyncEnabled(); }
     CloudState cloudState() const;
+    // The cloud row's word for its state, with the number of conflicts or
+    // refused changes where it has one ("2 conflicts", "1 refused").
+    QString cloudLabel() const;
+    // The refused changes of the last cloud run, one a line; empty without.
+    QString cloudDetails() const;
     bool pillsEnabled() const { return !isSyncing(); }
     // Cloud sync needs someone signed in: until then the cloud row offers
     // no pill, only the words that say so.
     bool offersCloudSync() const { return m_services.sources.isSignedIn(); }
+    qsizetype pendingConflictCount() const;
+    // The conflict sheet can be opened from the bar.
+    bool showsResolve() const { return pendingConflictCount() > 0; }
+    void resolveConflicts(QWidget* parent) const;
 
     // Each action runs to its end on its own, should the bar close meanwhile;
     // the task is handed back only so that a caller may wait for it. "Push

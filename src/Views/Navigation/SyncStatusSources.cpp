@@ -19,5 +19,6 @@ SyncStatusSources SyncStatusSources::live()
         [] { return ConnectivityService::shared().isConnected(); },
         &APISyncService::isEnabled,
         [] { return SupabaseAuthService::shared().canProvideToken(); },
+        [] { return APISyncService::shared().pendingConflicts().size(); },
     };
 }

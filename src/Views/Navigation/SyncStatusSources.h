@@ -14,7 +14,10 @@ struct SyncStatusSources {
     std::function<bool()> cloudSyncEnabled;
     // Someone is signed in to the backend, which cloud sync needs.
     std::function<bool()> isSignedIn = [] { return true; };
+    // How many cloud-sync conflicts wait for the user; none when empty.
+    std::function<qsizetype()> pendingConflicts = {};
 
-    // The shared integration service, connectivity monitor and cloud-sync switch.
+    // The shared integration service, connectivity monitor, cloud-sync
+    // switch and cloud sync service.
     static SyncStatusSources live();
 };

@@ -31,8 +31,6 @@ QDialog* present(QWidget* parent, ModelContext& context, APISyncService& sync, S
                 (*sheet)->reject();
         });
     *sheet = dialog;
-    // Escape and the window's close button cancel as well.
-    QObject::connect(dialog, &QDialog::rejected, dialog, [&sync] { sync.pendingConflicts().clear(); });
     QObject::connect(dialog, &QDialog::finished, dialog, [hold] { hold->release(); });
     QObject::connect(dialog, &QObject::destroyed, [hold] { hold->release(); });
     return dialog;

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 namespace {
 
 const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
@@ -65,6 +67,32 @@ TEST(LocaleFormatter, FollowsTheDefaultLocaleAtEachCall)
     {
         const DefaultLocale locale(QStringLiteral("fr_FR"));
         EXPECT_EQ(formatter.relativeTime(yesterday), u"hier");
+    }
+}
+
+TEST(LocaleFormatter, OneUnitIsSingularInEveryLanguageAndOnADesktopWithoutOne)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const struct {
+        const char* locale;
+        std::array<const char*, 4> words;
+    } cases[] = {
+        // One second ago, one minute ago, one hour from now, two hours ago.
+        {"C", {"1 second ago", "1 minute ago", "in 1 hour", "2 hours ago"}},
+        {"en_US", {"1 second ago", "1 minute ago", "in 1 hour", "2 hours ago"}},
+        {"de_DE", {"vor 1 Sekunde", "vor 1 Minute", "in 1 Stunde", "vor 2 Stunden"}},
+        {"es_ES", {"hace 1 segundo", "hace 1 minuto", "dentro de 1 hora", "hace 2 horas"}},
+        {"fr_FR", {"il y a 1 seconde", "il y a 1 minute", "dans 1 heure", "il y a 2 heures"}},
+        {"it_IT", {"1 secondo fa", "1 minuto fa", "tra 1 ora", "2 ore fa"}},
+        {"ja_JP", {"1 秒前", "1 分前", "1 時間後", "2 時間前"}},
+    };
+    for (const auto& entry : cases) {
+        const DefaultLocale locale(QString::fromLatin1(entry.locale));
+        const qint64 offsets[] = {-1, -60, 3600, -7200};
+        for (std::size_t i = 0; i < entry.words.size(); ++i) {
+            EXPECT_EQ(formatter.relativeTime(kNow.addSecs(offsets[i])), QString::fromUtf8(entry.words[i]))
+                << entry.locale << " " << offsets[i];
+        }
     }
 }
 

@@ -156,6 +156,27 @@ TEST_F(ContentViewTest, WarnsWhenCloudSyncOverwroteEdits)
     EXPECT_EQ(shown.count(), 0);
 }
 
+TEST_F(ContentViewTest, ARunThatLeftConflictsSaysSoByAToastWithoutOpeningASheet)
+{
+    FakeImporter fake;
+    makeView(fake);
+    ToastManager& toasts = ToastManager::shared();
+    SyncManager& manager = SyncManager::shared();
+    QList<SyncConflictDetail>& pending = APISyncService::shared().pendingConflicts();
+    pending = {SyncConflictDetail{}, SyncConflictDetail{}};
+
+    manager.setShowingConflictResolution(true);
+
+    ASSERT_TRUE(toasts.currentToast());
+    EXPECT_EQ(toasts.currentToast()->message, u"2 sync conflicts wait for your decision");
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Warning);
+    EXPECT_TRUE(manager.showingConflictResolution()) << "left for the cloud-sync page to take over";
+    manager.setShowingConflictResolution(false);
+    pending.clear();
+    EXPECT_EQ(SyncConflictToast::waitingMessage(1), u"1 sync conflict waits for your decision");
+    EXPECT_EQ(SyncConflictToast::waitingMessage(0), std::nullopt);
+}
+
 TEST(SyncConflictToast, TakesOnlyAWholePositiveCount)
 {
     const std::vector<std::pair<QVariant, std::optional<QString>>> cases{

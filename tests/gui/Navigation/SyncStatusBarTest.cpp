@@ -8,6 +8,7 @@
 #include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Models/QBCategory.h"
+#include "Models/QBCustomer.h"
 #include "Platform/FixedClock.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
@@ -15,8 +16,10 @@
 #include "Views/Navigation/SidebarView.h"
 #include "Views/Navigation/SyncPill.h"
 #include "Views/Navigation/SyncStatusBar.h"
+#include "Views/Shared/ConflictResolutionSheet.h"
 #include "Views/Shared/ElidedLabel.h"
 #include "Views/Shared/ImportPreviewView.h"
+#include "Views/Shared/PendingConflictsSheet.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <gtest/gtest.h>
@@ -470,4 +473,89 @@ TEST(SyncStatusBarCloud, TheCloudPillSendsTheStoreThroughTheManagerWithTheBarMov
     APISyncService::enabledSetting().remove();
     APISyncService::pullFixAppliedSetting().remove();
     APISyncService::syncInProgressSetting().remove();
+}
+
+TEST(SyncStatusBarCloud, RefusedChangesShowAWarningAndWaitingConflictsOpenTheirSheetFromTheBar)
+{
+    APISyncService::enabledSetting().setValue(true);
+    APISyncService::pullFixAppliedSetting().setValue(true);
+    APISyncService::manualConflictResolutionSetting().setValue(true);
+    {
+        SyncBackend backend;
+        FakeSyncServer server(backend);
+        ASSERT_TRUE(backend.signIn());
+        APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+        server.shareBetweenDevices();
+        TempStore store;
+        store.context().create<QBCustomer>(QStringLiteral("Anna"), QStringLiteral("Berg"))->setPhone(QStringLiteral("12"));
+        auto* category = store.context().create<QBCategory>(QStringLiteral("Here"));
+        ASSERT_TRUE(store.context().save().ok());
+        server.refuseWhen([](const QJsonObject& change) -> std::optional<FakeSyncServer::Refusal> {
+            if (!change[QStringLiteral("data")].toObject().contains(QStringLiteral("phone")))
+                return std::nullopt;
+            return FakeSyncServer::Refusal{QStringLiteral("rejected"), {QStringLiteral("phone: invalid format")}};
+        });
+        SyncManager manager;
+        manager.setCloudSyncService(backend.sync);
+        manager.setErrorReporter(backend.reporter);
+        SyncStatusBarServices services;
+        services.manager = &manager;
+        services.sources = {[](QStringView) { return false; }, [] { return true; }, [] { return true; },
+                            [] { return true; }, [&backend] { return backend.sync.pendingConflicts().size(); }};
+        services.modelContext = &store.context();
+        services.actions.resolveConflicts = [&](QWidget* parent) {
+            PendingConflictsSheet::present(parent, store.context(), backend.sync, manager);
+        };
+        QWidget window;
+        auto* bar = new SyncStatusBar(services, &window);
+        window.resize(220, 400);
+        window.show();
+        EXPECT_FALSE(bar->resolvePill()->isVisible());
+
+        QTest::mouseClick(bar->pill(QStringLiteral("cloud"), QStringLiteral("Sync")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return manager.lastCloudResult().has_value() && !manager.isSyncing(); }));
+        EXPECT_EQ(manager.lastCloudResult()->summary(), u"Cloud sync completed with 1 refused change");
+        EXPECT_EQ(bar->cloudLabel()->text(), u"1 refused");
+        EXPECT_EQ(bar->cloudDotColor(), AppTheme::warning());
+        EXPECT_EQ(bar->cloudRow()->toolTip(), u"Customer “Anna Berg”: phone: invalid format");
+
+        // Another machine renames the category while this one does.
+        ASSERT_TRUE(category->serverId().has_value());
+        server.applyFromDevice(QStringLiteral("another-device"),
+                               {{QStringLiteral("entity"), QStringLiteral("categories")},
+                                {QStringLiteral("action"), QStringLiteral("update")},
+                                {QStringLiteral("server_id"), *category->serverId()},
+                                {QStringLiteral("data"), QJsonObject{{QStringLiteral("name"), QStringLiteral("There")}}}});
+        category->setName(QStringLiteral("Here too"));
+        category->markModified();
+        ASSERT_TRUE(store.context().save().ok());
+        QTest::mouseClick(bar->pill(QStringLiteral("cloud"), QStringLiteral("Sync")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return backend.sync.pendingConflicts().size() == 1 && !manager.isSyncing(); }));
+        EXPECT_EQ(bar->cloudLabel()->text(), u"1 conflict");
+        ASSERT_TRUE(bar->resolvePill()->isVisible());
+        EXPECT_EQ(bar->resolvePill()->kind(), SyncPill::Kind::Attention);
+
+        QTest::mouseClick(bar->resolvePill(), Qt::LeftButton);
+        QDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dialog = window.findChild<QDialog*>(QStringLiteral("conflictResolutionSheet"));
+            return dialog && dialog->isVisible();
+        }));
+        auto* sheet = dialog->findChild<ConflictResolutionSheet*>();
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->chips().size(), 1);
+        EXPECT_EQ(sheet->chips()[0]->text(), u"Here too");
+        EXPECT_FALSE(bar->resolvePill()->isEnabled()) << "the open sheet holds the manager";
+        sheet->keepServerButton()->click();
+        sheet->applyButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return !window.findChild<QDialog*>(QStringLiteral("conflictResolutionSheet")); }));
+        EXPECT_TRUE(backend.sync.pendingConflicts().isEmpty());
+        EXPECT_FALSE(bar->resolvePill()->isVisible());
+        EXPECT_EQ(bar->cloudLabel()->text(), u"1 refused");
+    }
+    APISyncService::enabledSetting().remove();
+    APISyncService::pullFixAppliedSetting().remove();
+    APISyncService::syncInProgressSetting().remove();
+    APISyncService::manualConflictResolutionSetting().remove();
+    APISyncService::conflictLogSetting().remove();
 }

@@ -271,7 +271,7 @@ protected:
 
 }
 
-TEST_F(PendingConflictsSheetTest, HoldsTheSyncManagerSoNoRunTakesTheConflictsAway)
+TEST_F(PendingConflictsSheetTest, HoldsTheSyncManagerSoNoRunChangesTheConflictsAndCancelLeavesThemWaiting)
 {
     ConflictResolutionSheet* sheet = present();
     ASSERT_TRUE(sheet);
@@ -286,9 +286,10 @@ TEST_F(PendingConflictsSheetTest, HoldsTheSyncManagerSoNoRunTakesTheConflictsAwa
 
     sheet->cancelButton()->click();
     EXPECT_TRUE(waitUntil([&] { return !dialog; }));
-    EXPECT_TRUE(sync.pendingConflicts().isEmpty());
+    ASSERT_EQ(sync.pendingConflicts().size(), 1) << "cancelling decides nothing: the conflict keeps waiting";
     EXPECT_FALSE(manager.isSyncing());
     EXPECT_EQ(row->name(), u"Local"_s);
+    EXPECT_EQ(row->syncStatusRaw(), u"modified"_s);
     EXPECT_EQ(winners(), QStringList{u"pending"_s});
 }
 

@@ -117,6 +117,7 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
 {
     m_conflictsSkipped = 0;
     m_typesLeftOut.clear();
+    m_lookupFailure.reset();
     m_serverIdCache.clear();
     m_waitingWholesaleLinks.clear();
     m_appliedDesigns.clear();
@@ -175,7 +176,9 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
         stampApplied(*found, change.version);
         return;
     }
-    if (deletes)
+    // A lookup that could not read the store says nothing of the row: making
+    // one would double it. The caller saves none of this.
+    if (deletes || m_lookupFailure)
         return;
     SyncableModel* twin = row.twin ? row.twin() : nullptr;
     if (twin || m_onlyClaimingBuiltIns) {
@@ -219,6 +222,7 @@ void APISyncService::removeServerDeleted(SyncableModel& row, const CloudServerCh
     const auto known = m_serverIdCache.find(row.entity().name());
     if (known != m_serverIdCache.end())
         known->remove(change.serverId);
+    dropHeldConflict(change.entity, change.serverId);
     context.remove(&row);
 }
 

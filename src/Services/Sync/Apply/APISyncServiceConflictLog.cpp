@@ -29,11 +29,12 @@ QList<SyncConflict> APISyncService::loadConflictLog()
 }
 
 void APISyncService::logConflict(const QString& entity, const QString& serverId, const QString& winner,
-                                 std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified)
+                                 std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified,
+                                 const QList<ConflictField>& fields)
 {
     QList<SyncConflict> log = loadConflictLog();
     const QDateTime now = Clock::now();
-    SyncConflict entry{entity, serverId, localModified.value_or(now), serverModified.value_or(now), winner, now};
+    SyncConflict entry{entity, serverId, localModified.value_or(now), serverModified.value_or(now), winner, now, fields};
     // One entry per record: a later conflict of it takes the earlier's place.
     const auto earlier = std::find_if(log.begin(), log.end(), [&entry](const SyncConflict& logged) {
         return logged.entity == entry.entity && logged.serverId == entry.serverId;

@@ -14,9 +14,12 @@
 #include "Models/QBSubcategory.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,29 +123,21 @@ bool APISyncService::shouldApplyServerChange(SyncableModel& row, const CloudServ
 {
     if (m_isApplyingResolution)
         return true;
+    // A row waiting for the user stays as it is whatever the mode, so the
+    // choice still has both sides to take from.
+    const bool waiting = isHeldForUser(change.entity, change.serverId);
     // A row deleted here and not sent yet is weighed like an edit: taking
     // the change unweighed would revive it as synced, and its deletion
     // would never reach the server.
     const QString state = row.syncStatusRaw();
-    if (state != rawValue(SyncStatus::Modified) && state != rawValue(SyncStatus::Deleted))
+    if (!waiting && state != rawValue(SyncStatus::Modified) && state != rawValue(SyncStatus::Deleted))
         return true;
-    const QDateTime localModified = row.lastModifiedLocally();
-    if (manualConflictResolutionSetting().value()) {
-        SyncConflictDetail detail;
-        detail.id = QUuid::createUuid();
-        detail.entity = change.entity;
-        detail.serverId = change.serverId;
-        detail.localData = extractDisplayData(row);
-        detail.displayName = conflictDisplayName(detail.localData, change);
-        detail.serverData = change.data;
-        detail.localModified = localModified;
-        detail.serverModified = change.modifiedAt;
-        detail.version = change.version;
-        m_pendingConflicts.append(std::move(detail));
-        logConflict(change.entity, change.serverId, QStringLiteral("pending"), localModified, change.modifiedAt);
+    if (waiting || manualConflictResolutionSetting().value()) {
+        holdForUser(row, change);
         ++m_conflictsSkipped;
         return false;
     }
+    const QDateTime localModified = row.lastModifiedLocally();
     const bool versionsDecide = change.version && row.syncVersion() >= 1;
     const bool localWins = versionsDecide ? row.syncVersion() >= *change.version : localModified > change.modifiedAt;
     logConflict(change.entity, change.serverId, localWins ? QStringLiteral("local") : QStringLiteral("server"),
@@ -150,4 +145,66 @@ bool APISyncService::shouldApplyServerChange(SyncableModel& row, const CloudServ
     if (localWins)
         ++m_conflictsSkipped;
     return !localWins;
+}
+
+void APISyncService::holdForUser(SyncableModel& row, const CloudServerChange& change)
+{
+    SyncConflictDetail detail;
+    detail.id = QUuid::createUuid();
+    detail.entity = change.entity;
+    detail.serverId = change.serverId;
+    detail.localData = extractDisplayData(row);
+    detail.displayName = conflictDisplayName(detail.localData, change);
+    detail.serverData = change.data;
+    detail.localModified = row.lastModifiedLocally();
+    detail.serverModified = change.modifiedAt;
+    detail.version = change.version;
+    // One conflict per record: the server's latest version takes the place
+    // of the one the user had not answered yet; the same version again only
+    // brings the local side up to date, the conflict and its choice stay.
+    const auto held = std::find_if(m_pendingConflicts.begin(), m_pendingConflicts.end(),
+                                   [&change](const SyncConflictDetail& conflict) {
+                                       return conflict.entity == change.entity && conflict.serverId == change.serverId;
+                                   });
+    if (held != m_pendingConflicts.end() && held->serverData == change.data && held->version == change.version) {
+        held->localData = std::move(detail.localData);
+        held->displayName = std::move(detail.displayName);
+        held->localModified = detail.localModified;
+        return;
+    }
+    if (held != m_pendingConflicts.end())
+        *held = std::move(detail);
+    else
+        m_pendingConflicts.append(std::move(detail));
+    logConflict(change.entity, change.serverId, QStringLiteral("pending"), row.lastModifiedLocally(),
+                change.modifiedAt);
+}
+
+bool APISyncService::isHeldForUser(const QString& entity, const std::optional<QString>& serverId) const
+{
+    return serverId && std::any_of(m_pendingConflicts.cbegin(), m_pendingConflicts.cend(),
+                                   [&](const SyncConflictDetail& conflict) {
+                                       return conflict.entity == entity && conflict.serverId == *serverId;
+                                   });
+}
+
+void APISyncService::dropHeldConflict(const QString& entity, const QString& serverId)
+{
+    m_pendingConflicts.removeIf([&](const SyncConflictDetail& conflict) {
+        return conflict.entity == entity && conflict.serverId == serverId;
+    });
+}
+
+void APISyncService::dropSettledConflicts(ModelContext& context)
+{
+    // A record gone (the server deleted it, or a restore replaced the
+    // store) leaves nothing to decide; one whose lookup failed stays.
+    m_pendingConflicts.removeIf([&](const SyncConflictDetail& conflict) {
+        const SyncEntities::Entry* type = SyncEntities::named(conflict.entity);
+        if (!type)
+            return true;
+        m_lookupFailure.reset();
+        return !fetchByServerId(type->entity(), conflict.serverId, context) && !m_lookupFailure;
+    });
+    m_lookupFailure.reset();
 }

@@ -8,6 +8,7 @@
 #include "Services/Sync/Wire/CloudServerChange.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 
@@ -36,13 +37,14 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
     const Result<void> saved = [&] {
         const QScopedValueRollback applying(m_isApplyingResolution, true);
         m_receivedEmailApiKey.reset();
+        m_lookupFailure.reset();
         ModelContext working(context.container());
         for (const SyncConflictDetail& conflict : conflicts) {
             switch (conflict.resolution.kind()) {
             case ConflictResolution::Kind::Pending:
                 continue;
             case ConflictResolution::Kind::KeepLocal:
-                markLocalAsWinner(conflict.entity, conflict.serverId, conflict.version, working);
+                markLocalAsWinner(conflict.entity, conflict.serverId, conflict.version, working, conflict.serverData);
                 decided.append({&conflict, QStringLiteral("local")});
                 break;
             case ConflictResolution::Kind::KeepServer:
@@ -56,7 +58,7 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
             }
         }
         runPostApplyPasses(working);
-        Result<void> result = saveAppliedChanges(working);
+        Result<void> result = m_lookupFailure ? Result<void>(Error{*m_lookupFailure}) : saveAppliedChanges(working);
         forgetServerIds(working);
         return result;
     }();
@@ -64,16 +66,20 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
         qCCritical(syncLogger, "Failed to save resolved conflicts: %s", qUtf8Printable(saved.error().message));
         return saved;
     }
+    QSet<QUuid> settled;
     for (const DecidedConflict& done : std::as_const(decided)) {
         logConflict(done.conflict->entity, done.conflict->serverId, done.winner, done.conflict->localModified,
                     done.conflict->serverModified);
+        settled.insert(done.conflict->id);
     }
-    m_pendingConflicts.clear();
+    m_pendingConflicts.removeIf([&settled](const SyncConflictDetail& conflict) { return settled.contains(conflict.id); });
+    Q_EMIT pendingConflictsChanged();
     return saved;
 }
 
 void APISyncService::markLocalAsWinner(const QString& entity, const QString& serverId,
-                                       std::optional<qint64> serverVersion, ModelContext& context)
+                                       std::optional<qint64> serverVersion, ModelContext& context,
+                                       const QMap<QString, QString>& serverData)
 {
     const SyncEntities::Entry* type = SyncEntities::named(entity);
     if (!type)
@@ -86,6 +92,8 @@ void APISyncService::markLocalAsWinner(const QString& entity, const QString& ser
         row->setSyncStatusRaw(rawValue(SyncStatus::Modified));
     row->setLastModifiedLocally(Clock::now());
     row->setSyncVersion(std::max(row->syncVersion(), serverVersion.value_or(0)) + 1);
+    if (!serverData.isEmpty())
+        overlaySnapshot(*row, serverData);
 }
 
 void APISyncService::applyResolvedChange(const CloudServerChange& change, ModelContext& context)

@@ -18,6 +18,12 @@ JsonField::Json secondsSinceReferenceDate(const QDateTime& time)
     return double(msecs) / 1000.0;
 }
 
+std::optional<QString> sideOf(const QMap<QString, QString>& field, const char* side)
+{
+    const auto value = field.constFind(QString::fromLatin1(side));
+    return value == field.cend() ? std::nullopt : std::optional<QString>(*value);
+}
+
 QDateTime conflictTime(JsonReplyReader& reader, const char* field)
 {
     const double seconds = reader.number(field);
@@ -39,6 +45,8 @@ SyncConflict SyncConflict::decode(JsonReplyReader& reader)
     conflict.serverModified = conflictTime(reader, "serverModified");
     conflict.winner = reader.text("winner");
     conflict.timestamp = conflictTime(reader, "timestamp");
+    for (const QMap<QString, QString>& field : reader.optionalTextMaps("fields").value_or(QList<QMap<QString, QString>>()))
+        conflict.fields.append({field.value(QStringLiteral("field")), sideOf(field, "local"), sideOf(field, "server")});
     return conflict;
 }
 
@@ -51,5 +59,18 @@ JsonField::Json SyncConflict::toJson() const
     entry["serverModified"] = secondsSinceReferenceDate(serverModified);
     entry["winner"] = JsonField::toJson(winner);
     entry["timestamp"] = secondsSinceReferenceDate(timestamp);
+    if (fields.isEmpty())
+        return entry;
+    JsonField::Json list = JsonField::Json::array();
+    for (const ConflictField& field : fields) {
+        JsonField::Json written = JsonField::Json::object();
+        written["field"] = JsonField::toJson(field.field);
+        if (field.local)
+            written["local"] = JsonField::toJson(*field.local);
+        if (field.server)
+            written["server"] = JsonField::toJson(*field.server);
+        list.push_back(std::move(written));
+    }
+    entry["fields"] = std::move(list);
     return entry;
 }

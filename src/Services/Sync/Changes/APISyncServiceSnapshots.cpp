@@ -134,7 +134,16 @@ void APISyncService::overlaySnapshot(SyncableModel& record, const QMap<QString, 
     const SyncEntities::Entry* type = SyncEntities::find(record.entity());
     if (!type || !type->snapshotBlobs)
         return;
-    TextMap snapshot = loadSnapshot(record.syncSnapshot()).value_or(TextMap());
+    record.setSyncSnapshot(
+        snapshotToJson(overlaid(loadSnapshot(record.syncSnapshot()).value_or(TextMap()), record.entity(), fields)));
+}
+
+APISyncService::TextMap APISyncService::overlaid(TextMap snapshot, const EntityDescriptor& entity,
+                                                 const QMap<QString, CloudSyncChange::Value>& fields)
+{
+    const SyncEntities::Entry* type = SyncEntities::find(entity);
+    if (!type || !type->snapshotBlobs)
+        return snapshot;
     for (const ChangeMapKey& key : type->changeMap()) {
         const QString name(key.key);
         const auto given = fields.constFind(name);
@@ -150,15 +159,20 @@ void APISyncService::overlaySnapshot(SyncableModel& record, const QMap<QString, 
             holdInSnapshot(snapshot, blobsOf(*type), name, *given);
         }
     }
-    record.setSyncSnapshot(snapshotToJson(snapshot));
+    return snapshot;
 }
 
 void APISyncService::overlaySnapshot(SyncableModel& record, const QMap<QString, QString>& serverFields)
 {
-    QMap<QString, CloudSyncChange::Value> fields;
-    for (auto field = serverFields.cbegin(); field != serverFields.cend(); ++field)
-        fields.insert(field.key(), field.value());
-    overlaySnapshot(record, fields);
+    overlaySnapshot(record, asValues(serverFields));
+}
+
+QMap<QString, CloudSyncChange::Value> APISyncService::asValues(const TextMap& texts)
+{
+    QMap<QString, CloudSyncChange::Value> values;
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+        values.insert(text.key(), text.value());
+    return values;
 }
 
 void APISyncService::overlayWrittenFields(SyncableModel& record, const QStringList& keys)

@@ -9,5 +9,19 @@ CloudSyncResult CloudSyncResult::decode(JsonReplyReader& reader)
     result.status = reader.text("status");
     result.version = reader.optionalInteger("version");
     result.fieldErrors = reader.optionalTextList("fieldErrors");
+    result.serverData = reader.optionalTextMap("serverData");
+    result.serverModifiedAt = reader.optionalTime("serverModifiedAt");
     return result;
+}
+
+bool CloudSyncResult::isAccepted() const
+{
+    return status == u"created" || status == u"updated" || status == u"updated_existing";
+}
+
+bool CloudSyncResult::isRefusal() const
+{
+    if (status == u"conflict_server_wins")
+        return false;
+    return !isAccepted() || (fieldErrors && !fieldErrors->isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/JsonReplyReader.h"
 
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,21 @@ struct CloudSyncResult {
     QString localId;
     QString serverId;
     // "created", "updated", "updated_existing" and "conflict_server_wins"
-    // are acted on; any other text is read and leaves the record unsynced.
+    // are acted on; any other text is a refusal of the change.
     QString status;
     std::optional<qint64> version;
     std::optional<QStringList> fieldErrors;
+    // With "conflict_server_wins", the record as the server keeps it (its
+    // data map, texts as a server change carries them) and when it last
+    // changed; a server may leave both out.
+    std::optional<QMap<QString, QString>> serverData;
+    std::optional<QDateTime> serverModifiedAt;
 
     static CloudSyncResult decode(JsonReplyReader& reader);
+
+    // One of the three statuses that say the server took the change.
+    bool isAccepted() const;
+    // The server did not take the change as sent: a status it is not
+    // acted on for, or an accepted one with field errors.
+    bool isRefusal() const;
 };

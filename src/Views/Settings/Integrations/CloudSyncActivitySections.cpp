@@ -218,5 +218,13 @@ void CloudSyncActivitySections::refreshHistory()
         line->addWidget(ThemedLabel::make(formatter.hourMinute(entry.timestamp), AppTheme::caption2Adaptive(),
                                           ThemedText::Level::Tertiary, row));
         m_historyRows->addWidget(row);
+        if (const QString fields = CloudSyncSettingsModel::conflictFieldsLine(entry); !fields.isEmpty()) {
+            QLabel* values = ThemedLabel::make(fields, AppTheme::caption2Adaptive(), ThemedText::Level::Tertiary,
+                                               m_history->content());
+            values->setObjectName(QStringLiteral("conflictFields"));
+            values->setWordWrap(true);
+            values->setContentsMargins(kActivityHistorySymbolSize + 6, 0, 0, 0);
+            m_historyRows->addWidget(values);
+        }
     }
 }

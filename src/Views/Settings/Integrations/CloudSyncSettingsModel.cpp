@@ -101,8 +101,7 @@ const QList<int>& CloudSyncSettingsModel::frequencyOptions()
 
 CloudSyncSettingsModel::CloudSyncSettingsModel(ModelContext& context, Services services, QObject* parent)
     : QObject(parent), m_context(context), m_services(services), m_enabled(APISyncService::enabledSetting().value()),
-      m_autoSyncEnabled(SyncManager::autoSyncEnabledSetting().value()),
-      m_manualConflictResolution(APISyncService::manualConflictResolutionSetting().value())
+      m_autoSyncEnabled(SyncManager::autoSyncEnabledSetting().value())
 {
     const qint64 frequency = SyncManager::autoSyncFrequencySetting().value();
     m_autoSyncFrequency = frequency < 1 || frequency > std::numeric_limits<int>::max() ? kDefaultFrequencyMinutes
@@ -190,11 +189,15 @@ void CloudSyncSettingsModel::setEntitySyncEnabled(const QString& key, bool enabl
     Q_EMIT changed();
 }
 
+bool CloudSyncSettingsModel::manualConflictResolution() const
+{
+    return APISyncService::manualConflictResolutionSetting().value();
+}
+
 void CloudSyncSettingsModel::setManualConflictResolution(bool enabled)
 {
-    if (m_manualConflictResolution == enabled)
+    if (manualConflictResolution() == enabled)
         return;
-    m_manualConflictResolution = enabled;
     stored(APISyncService::manualConflictResolutionSetting().setValueNow(enabled));
     Q_EMIT changed();
 }
@@ -320,6 +323,17 @@ QList<SyncConflict> CloudSyncSettingsModel::recentConflicts(const QList<SyncConf
 QString CloudSyncSettingsModel::conflictLine(const SyncConflict& entry)
 {
     return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — %2 wins")).arg(entry.entity, entry.winner);
+}
+
+QString CloudSyncSettingsModel::conflictFieldsLine(const SyncConflict& entry)
+{
+    const QString none = QStringLiteral("—");
+    QStringList fields;
+    for (const ConflictField& field : entry.fields) {
+        fields.append(cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1: “%2” here, “%3” on the server"))
+                          .arg(field.field, field.local.value_or(none), field.server.value_or(none)));
+    }
+    return fields.join(QStringLiteral("; "));
 }
 
 QString CloudSyncSettingsModel::conflictSymbol(const SyncConflict& entry)

@@ -71,7 +71,8 @@ public:
     int frequencyIndex() const;
     bool isEntitySyncEnabled(const QString& key) const;
     void setEntitySyncEnabled(const QString& key, bool enabled);
-    bool manualConflictResolution() const { return m_manualConflictResolution; }
+    // Read from the settings at each call, so the switch shows what is stored.
+    bool manualConflictResolution() const;
     void setManualConflictResolution(bool enabled);
 
     // Offline first, then signed out, else connected. A session that can
@@ -112,6 +113,9 @@ public:
     static QList<SyncConflict> recentConflicts(const QList<SyncConflict>& log);
     // "customers — pending wins".
     static QString conflictLine(const SyncConflict& entry);
+    // The fields both sides changed, each with both values ("name: “Bolt”
+    // here, “Bolt M4” on the server"); empty when the entry names none.
+    static QString conflictFieldsLine(const SyncConflict& entry);
     // The server's cloud where the server won, else this computer.
     static QString conflictSymbol(const SyncConflict& entry);
     // Removes the stored log; false, with "Save failed: …" shown, when the
@@ -152,7 +156,6 @@ private:
     bool m_enabled;
     bool m_autoSyncEnabled;
     int m_autoSyncFrequency;
-    bool m_manualConflictResolution;
     bool m_testingConnection = false;
     std::optional<QString> m_connectionTestResult;
 };

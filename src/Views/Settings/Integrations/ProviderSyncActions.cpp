@@ -3,6 +3,7 @@
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Sync/SyncManager.h"
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
+#include "Views/Shared/SyncOutcomeLook.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QPointer>
@@ -139,8 +140,6 @@ std::optional<SyncResult> ProviderSyncActions::lastResult() const
 
 void ProviderSyncActions::toastResult(ToastManager& toasts, const SyncResult& result)
 {
-    if (result.success)
-        toasts.show(result.summary(), QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
-    else
-        toasts.show(result.summary(), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    const SyncOutcomeLook look = SyncOutcomeLook::of(result);
+    toasts.show(result.summary(), look.symbol, look.style);
 }

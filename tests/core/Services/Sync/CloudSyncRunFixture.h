@@ -36,7 +36,7 @@ public:
         return int(changes.size());
     }
     void logConflict(const QString& entity, const QString& serverId, const QString& winner,
-                     std::optional<QDateTime>, std::optional<QDateTime>) override
+                     std::optional<QDateTime>, std::optional<QDateTime>, const QList<ConflictField>&) override
     {
         conflicts.append({entity, serverId, winner});
     }

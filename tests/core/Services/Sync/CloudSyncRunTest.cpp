@@ -3,6 +3,7 @@
 #include "Models/QBBOM.h"
 #include "Models/QBBOMItem.h"
 #include "Models/QBCategory.h"
+#include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/FixedClock.h"
@@ -278,6 +279,56 @@ TEST_F(CloudSyncRun, ServerWinsAreMarkedLoggedAndAnnouncedOnceButNotCounted)
     EXPECT_EQ(sync.conflicts[0][0], u"categories"_s);
     EXPECT_EQ(sync.conflicts[0][2], u"server"_s);
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 3);
+}
+
+TEST_F(CloudSyncRun, ARefusedChangeIsNamedByItsRecordStaysUnsentAndIsCountedAgainNextRun)
+{
+    auto* anna = context().create<QBCustomer>(u"Anna"_s, u"Berg"_s);
+    anna->setPhone(u"12"_s);
+    auto* bolts = context().create<QBCategory>(u"Bolts"_s);
+    // A subcategory whose category is new too: the run makes a second pass.
+    context().create<QBSubcategory>(u"Gloss"_s, context().create<QBCategory>(u"Paint"_s));
+    ASSERT_TRUE(context().save().ok());
+    server.refuseWhen([](const QJsonObject& change) -> std::optional<FakeSyncServer::Refusal> {
+        const QJsonObject data = change[u"data"_s].toObject();
+        if (data.contains(u"phone"_s))
+            return FakeSyncServer::Refusal{u"rejected"_s, {u"phone: invalid format"_s}};
+        if (data[u"name"_s] == u"Bolts"_s)
+            return FakeSyncServer::Refusal{u"error"_s, {}};
+        return std::nullopt;
+    });
+    const auto sentOf = [this](const QString& name) {
+        const QList<QJsonObject> received = server.changesReceived();
+        return std::count_if(received.cbegin(), received.cend(), [&name](const QJsonObject& change) {
+            const QJsonObject data = change[u"data"_s].toObject();
+            return data[u"name"_s] == name || data[u"first_name"_s] == name;
+        });
+    };
+    const QStringList refusals{u"Category “Bolts”: the server answered “error”"_s,
+                               u"Customer “Anna Berg”: phone: invalid format"_s};
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const SyncResult result = run();
+
+        EXPECT_TRUE(result.success);
+        EXPECT_EQ(result.errors, refusals);
+        EXPECT_EQ(result.summary(), u"Cloud sync completed with 2 refused changes"_s);
+        EXPECT_EQ(result.itemsPushed, round == 1 ? 3 : 0) << "Paint, and Gloss without and with its link";
+        EXPECT_EQ(sentOf(u"Anna"_s), round) << "once a run, the second pass included";
+        EXPECT_EQ(sentOf(u"Bolts"_s), round);
+        EXPECT_EQ(anna->syncStatusRaw(), u"created"_s);
+        EXPECT_FALSE(anna->serverId().has_value());
+        EXPECT_EQ(bolts->syncStatusRaw(), u"created"_s);
+    }
+    EXPECT_EQ(syncRequests().size(), 3) << "the second run has nothing waiting for a link";
+    EXPECT_TRUE(server.records(u"customers"_s).isEmpty());
+
+    server.refuseWhen({});
+    const SyncResult accepted = run();
+    EXPECT_TRUE(accepted.errors.isEmpty());
+    EXPECT_EQ(accepted.itemsPushed, 2);
+    EXPECT_EQ(anna->syncStatusRaw(), u"synced"_s);
 }
 
 TEST_F(CloudSyncRun, TheBudgetEndsTheRunWithWhatWasPushedAndKeepsTheWatermark)

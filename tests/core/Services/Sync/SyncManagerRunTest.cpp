@@ -191,6 +191,35 @@ TEST_F(SyncManagerRun, ACloudRunSendsTheCallersEditsAndAPullThatCannotBeSavedLea
     EXPECT_FALSE(manager.showingConflictResolution());
 }
 
+TEST_F(SyncManagerRun, ACloudRunWithRefusedChangesGoesToTheSyncLogWithThemAndOthersDoNot)
+{
+    addCategories(2);
+    server.refuseWhen([](const QJsonObject& change) -> std::optional<FakeSyncServer::Refusal> {
+        if (change[u"data"_s][u"name"_s] == u"Category 1"_s)
+            return FakeSyncServer::Refusal{u"rejected"_s, {u"name: already taken"_s}};
+        return std::nullopt;
+    });
+
+    const SyncResult refused = cloudRun(context());
+
+    EXPECT_TRUE(refused.success);
+    EXPECT_EQ(refused.summary(), u"Cloud sync completed with 1 refused change"_s);
+    EXPECT_EQ(manager.lastCloudResult()->errors, QStringList{u"Category “Category 1”: name: already taken"_s});
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return syncLogReports().size() == 1; }));
+    const QJsonObject report = syncLogReports().first();
+    EXPECT_EQ(report[u"integration"_s], u"cloud"_s);
+    EXPECT_EQ(report[u"direction"_s], u"two_way"_s);
+    EXPECT_EQ(report[u"success"_s], true);
+    EXPECT_EQ(report[u"items_pushed"_s], 1);
+    EXPECT_EQ(report[u"errors"_s].toArray(), QJsonArray{u"Category “Category 1”: name: already taken"_s});
+    EXPECT_TRUE(backend.reporter.reports.isEmpty()) << "no failure to report";
+
+    server.refuseWhen({});
+    EXPECT_TRUE(cloudRun(context()).errors.isEmpty());
+    EXPECT_TRUE(cloudRun(context()).success);
+    EXPECT_EQ(syncLogReports().size(), 1) << "a run without refusals sends none";
+}
+
 TEST_F(SyncManagerRun, AQueuedRunWhoseSecondChunkFailsKeepsTheFirstChunksIdsAndGoesAfterThreeAttempts)
 {
     addCategories(150);

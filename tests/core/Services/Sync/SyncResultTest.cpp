@@ -21,6 +21,10 @@ TEST(SyncResult, SummaryIsOneLineForEveryOutcome)
          QStringLiteral("Shopify: 2 pushed, 3 pulled (1 warning)")},
         {{QStringLiteral("Cloud"), true, -1, 0, {}, {QStringLiteral("a"), QStringLiteral("b")}, now},
          QStringLiteral("Cloud sync complete (2 warnings)")},
+        {{QStringLiteral("Cloud"), true, 4, 1, {QStringLiteral("Customer “Anna Berg”: phone: invalid format")}, {}, now},
+         QStringLiteral("Cloud sync completed with 1 refused change")},
+        {{QStringLiteral("Cloud"), true, 0, 0, {QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}, now},
+         QStringLiteral("Cloud sync completed with 2 refused changes")},
     };
     for (const Case& entry : cases)
         EXPECT_EQ(entry.result.summary(), entry.summary) << entry.summary.toStdString();

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "FakeSyncServer.h"
 #include "OfflineQueueReset.h"
 #include "SyncBackend.h"
 #include "TempStore.h"
@@ -168,6 +169,23 @@ TEST_F(CloudSyncSettingsTest, RecordTypeSwitchesWriteTheirKeyAndReadItAtEachRedr
     EXPECT_TRUE(APISyncService::manualConflictResolutionSetting().value());
 }
 
+TEST_F(CloudSyncSettingsTest, TheManualResolutionSwitchShowsTheStoredSettingWhenThePageOpens)
+{
+    APISyncService::enabledSetting().setValue(true);
+    APISyncService::manualConflictResolutionSetting().setValue(true);
+    std::unique_ptr<CloudSyncSettingsView> page = openPage();
+    QCheckBox* manual = page->activity()->manualResolutionSwitch();
+    EXPECT_TRUE(manual->isChecked());
+
+    page->hide();
+    APISyncService::manualConflictResolutionSetting().setValue(false);
+    page->show();
+    EXPECT_FALSE(manual->isChecked()) << "written elsewhere while the page was away";
+    manual->click();
+    EXPECT_TRUE(APISyncService::manualConflictResolutionSetting().value());
+    EXPECT_TRUE(manual->isChecked());
+}
+
 TEST_F(CloudSyncSettingsTest, TheTestReachesTheHealthCheckWithoutACredential)
 {
     APISyncService::enabledSetting().setValue(true);
@@ -244,6 +262,40 @@ TEST_F(CloudSyncSettingsTest, SyncNowToastsTheSummaryTheLastResultRowShows)
     EXPECT_TRUE(activity->lastSyncLine()->text().startsWith(u"Last sync: "_s));
     EXPECT_FALSE(activity->progressRow()->isVisible());
     EXPECT_TRUE(activity->syncButton()->isEnabled());
+}
+
+TEST_F(CloudSyncSettingsTest, ARunWithRefusedChangesWarnsAndListsThemUnderItsSummary)
+{
+    APISyncService::enabledSetting().setValue(true);
+    ASSERT_TRUE(signIn());
+    FakeSyncServer server(*this);
+    server.refuseWhen([](const QJsonObject& change) -> std::optional<FakeSyncServer::Refusal> {
+        if (!change[u"data"_s][u"name"_s].toString().startsWith(u"X"))
+            return std::nullopt;
+        return FakeSyncServer::Refusal{u"rejected"_s, {u"name: too short"_s}};
+    });
+    for (int i = 0; i < 12; ++i)
+        store.context().create<QBCategory>(u"X%1"_s.arg(i));
+    store.context().create<QBCategory>(u"Fasteners"_s);
+    ASSERT_TRUE(store.context().save().ok());
+    std::unique_ptr<CloudSyncSettingsView> page = openPage();
+    CloudSyncActivitySections* activity = page->activity();
+
+    activity->syncButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+
+    EXPECT_EQ(toasts.currentToast()->message, u"Cloud sync completed with 12 refused changes"_s);
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Warning);
+    EXPECT_EQ(toasts.currentToast()->icon, u"exclamationmark.triangle.fill"_s);
+    SyncResultRow* row = activity->lastResultRow();
+    EXPECT_EQ(row->symbol(), u"exclamationmark.triangle.fill"_s);
+    EXPECT_EQ(row->summary()->text(), toasts.currentToast()->message);
+    ASSERT_TRUE(row->refusals()->isVisible());
+    const QStringList lines = row->refusals()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), SyncResultRow::kRefusalsShown + 1);
+    EXPECT_TRUE(lines.first().startsWith(u"Category “X"_s)) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().endsWith(u"”: name: too short"_s)) << lines.first().toStdString();
+    EXPECT_EQ(lines.last(), u"…and 2 more"_s);
 }
 
 TEST_F(CloudSyncSettingsTest, RetryAndQueueLinesCountFailuresAndWaitingWork)
@@ -350,7 +402,7 @@ TEST_F(CloudSyncSettingsTest, ThePreviewSheetOpensOnTheRequestAndAConfirmWithIte
     EXPECT_EQ(requestsTo(u"POST"_s, APISyncService::kSyncPath).size(), afterEmpty) << "an empty preview runs nothing";
 }
 
-TEST_F(CloudSyncSettingsTest, ARunThatLeavesConflictsOpensTheSheetOnceAndCancelDropsThem)
+TEST_F(CloudSyncSettingsTest, ARunThatLeavesConflictsOpensTheSheetOnceAndCancelLeavesThemWaiting)
 {
     APISyncService::enabledSetting().setValue(true);
     ASSERT_TRUE(signIn());
@@ -365,7 +417,13 @@ TEST_F(CloudSyncSettingsTest, ARunThatLeavesConflictsOpensTheSheetOnceAndCancelD
     ASSERT_TRUE(sheet);
     sheet->cancelButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !page->conflictSheet(); }));
-    EXPECT_TRUE(sync.pendingConflicts().isEmpty());
+    EXPECT_EQ(sync.pendingConflicts().size(), 1);
+
+    // A later run keeps the conflict and the record, and asks for no sheet.
+    page->activity()->syncButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value() && !manager.isSyncing(); }));
+    EXPECT_EQ(sync.pendingConflicts().size(), 1);
+    EXPECT_FALSE(page->conflictSheet());
 }
 
 // A run with no page shown (the timer's, the sidebar's) leaves the request
@@ -383,7 +441,8 @@ TEST_F(CloudSyncSettingsTest, OpeningThePageAfterARunThatLeftConflictsOpensTheSh
     ASSERT_TRUE(page->conflictSheet());
     EXPECT_FALSE(manager.showingConflictResolution());
     page->conflictSheet()->reject();
-    EXPECT_TRUE(waitUntil([&] { return sync.pendingConflicts().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !page->conflictSheet(); }));
+    EXPECT_EQ(sync.pendingConflicts().size(), 1);
 }
 
 TEST_F(CloudSyncSettingsTest, TheHubListsCloudSyncUnderIntegrations)

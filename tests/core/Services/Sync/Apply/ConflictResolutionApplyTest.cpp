@@ -1,5 +1,6 @@
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBCategory.h"
+#include "Models/QBCustomer.h"
 
 #include "CategoryLog.h"
 #include "ServerChangeFixture.h"
@@ -118,6 +119,30 @@ TEST_F(ConflictResolutionTest, AConflictQueuedInManualModeIsKeptLocallyAboveTheS
     EXPECT_TRUE(sync.pendingConflicts().isEmpty());
 }
 
+TEST_F(ConflictResolutionTest, KeepLocalOfARecordWithASnapshotSendsAllItHoldsThatTheServerDoesNot)
+{
+    QBCustomer* anna = known(std::make_unique<QBCustomer>(u"Anna"_s, u"Berg"_s), "CU-1", "modified", 2, 30);
+    anna->setPhone(u"1"_s);
+    APISyncService::overlaySnapshot(*anna, QMap<QString, QString>{
+                                               {u"first_name"_s, u"Anna"_s}, {u"last_name"_s, u"Berg"_s}, {u"phone"_s, u"1"_s}});
+    anna->setPhone(u"2"_s);
+    ASSERT_TRUE(context().save().ok());
+
+    ASSERT_TRUE(resolve({chosenConflict("customers", "CU-1",
+                                        {{u"first_name"_s, u"Anna"_s}, {u"last_name"_s, u"Bergström"_s}, {u"phone"_s, u"3"_s}},
+                                        ConflictResolution::keepLocal(), 3)})
+                    .ok());
+
+    const Result<QList<CloudSyncChange>> changes = sync.collectLocalChanges(context());
+    ASSERT_TRUE(changes.ok());
+    ASSERT_EQ(changes.value().size(), 1);
+    const CloudSyncChange& sent = changes.value().first();
+    EXPECT_EQ(sent.version, 4);
+    EXPECT_EQ(CloudSyncChange::wireText(sent.data.value(u"last_name"_s)), u"Berg"_s) << "the server holds another";
+    EXPECT_EQ(CloudSyncChange::wireText(sent.data.value(u"phone"_s)), u"2"_s);
+    EXPECT_FALSE(sent.data.contains(u"first_name"_s)) << "the server holds the same";
+}
+
 TEST_F(ConflictResolutionTest, KeepServerAndMergeTakeTheServersSideAtItsVersion)
 {
     QBCategory* kept = edited("Local", "C1", 4);
@@ -150,7 +175,8 @@ TEST_F(ConflictResolutionTest, KeepServerAndMergeTakeTheServersSideAtItsVersion)
     EXPECT_EQ(loggedFor("C1")->winner, u"server"_s);
     EXPECT_EQ(loggedFor("C2")->winner, u"merge"_s);
     EXPECT_FALSE(loggedFor("C3"));
-    EXPECT_TRUE(sync.pendingConflicts().isEmpty()) << "the pending one leaves the queue too";
+    ASSERT_EQ(sync.pendingConflicts().size(), 1) << "the pending one keeps waiting";
+    EXPECT_EQ(sync.pendingConflicts()[0].serverId, u"C3"_s);
 }
 
 TEST_F(ConflictResolutionTest, ChoicesForRowsOrTypesThatAreNotThereStillReachTheLog)
@@ -172,7 +198,7 @@ TEST_F(ConflictResolutionTest, ChoicesForRowsOrTypesThatAreNotThereStillReachThe
                                             {u"widgets"_s, u"W1"_s, u"server"_s}}));
 }
 
-TEST_F(ConflictResolutionTest, AListOfPendingConflictsChangesNothingAndEmptiesTheQueue)
+TEST_F(ConflictResolutionTest, AListOfPendingConflictsChangesNothingAndKeepsThemWaiting)
 {
     QBCategory* row = edited("Local", "C1", 4);
     APISyncService::manualConflictResolutionSetting().setValue(true);
@@ -184,7 +210,7 @@ TEST_F(ConflictResolutionTest, AListOfPendingConflictsChangesNothingAndEmptiesTh
     EXPECT_EQ(StoreFiles::dump(store.path()), before);
     EXPECT_EQ(row->syncVersion(), 4);
     EXPECT_EQ(logged(), (QList<QStringList>{{u"categories"_s, u"C1"_s, u"pending"_s}}));
-    EXPECT_TRUE(sync.pendingConflicts().isEmpty());
+    EXPECT_EQ(sync.pendingConflicts().size(), 1);
 }
 
 TEST_F(ConflictResolutionTest, AKeptServerProfileMovesItsEmailKeyToTheTokenStore)

@@ -1,0 +1,237 @@
+#include "Models/QBInventoryItem.h"
+#include "Platform/FixedClock.h"
+#include "Platform/NotificationCenter.h"
+#include "Services/Sync/APISyncService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/SyncQueue.h"
+
+#include "CloudSyncRunFixture.h"
+#include "FakeSyncServer.h"
+#include "OfflineQueueReset.h"
+#include "SyncBackend.h"
+#include "TempStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One machine of the shop: a store, a cloud sync service and a sync manager
+// of its own. Its device id, watermark, conflict log and conflict mode are
+// in the one settings store of the process only while it syncs.
+class ShopMachine {
+public:
+    ShopMachine(SyncBackend& backend, const char* device)
+        : sync(backend.network, backend.session, backend.reporter, backend.keychain)
+        , m_device(QString::fromLatin1(device))
+    {
+        sync.setSleeper([](std::chrono::milliseconds) { return noWait(); });
+        queue.configure(&store.container());
+        manager.setCloudSyncService(sync);
+        manager.setErrorReporter(backend.reporter);
+        manager.setSyncQueue(queue);
+    }
+    ~ShopMachine() { resetOfflineQueue(store.container(), queue); }
+
+    // One cloud run through the sync manager, as the sidebar's "Sync" and
+    // the timer start it.
+    SyncResult syncNow()
+    {
+        UserDefaults::store().setValue(u"quenbridge.deviceId"_s, m_device);
+        APISyncService::setLastSyncedAt(m_watermark);
+        APISyncService::manualConflictResolutionSetting().setValue(manualConflicts);
+        APISyncService::conflictLogSetting().setValue(m_conflictLog);
+        const SyncResult result = QCoro::waitFor(manager.performCloudSync(store.context()));
+        m_watermark = APISyncService::lastSyncedAt();
+        m_conflictLog = APISyncService::conflictLogSetting().value();
+        conflictLog = APISyncService::loadConflictLog();
+        return result;
+    }
+    QBInventoryItem* item()
+    {
+        const QList<QBInventoryItem*> items = store.context().fetch<QBInventoryItem>().value();
+        return items.size() == 1 ? items.first() : nullptr;
+    }
+    void edit(const std::function<void(QBInventoryItem&)>& change)
+    {
+        QBInventoryItem* held = item();
+        ASSERT_TRUE(held);
+        change(*held);
+        held->markModified();
+        ASSERT_TRUE(store.context().save().ok());
+    }
+
+    bool manualConflicts = false;
+    // As the latest run left it.
+    QList<SyncConflict> conflictLog;
+    TempStore store;
+    APISyncService sync;
+    SyncQueue queue;
+    SyncManager manager;
+
+private:
+    QString m_device;
+    std::optional<QDateTime> m_watermark;
+    QByteArray m_conflictLog;
+};
+
+// Two machines of one shop, A and B, both holding the item "Bolt" (10 in
+// stock) as the shared backend does.
+class CloudSyncMerge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        APISyncService::enabledSetting().setValue(true);
+        APISyncService::pullFixAppliedSetting().setValue(true);
+        ASSERT_TRUE(backend.signIn());
+        server.shareBetweenDevices();
+        a.store.context().create<QBInventoryItem>(u"Bolt"_s, u"BLT-1"_s, 10, Decimal(1), 0, 0);
+        ASSERT_TRUE(a.store.context().save().ok());
+        ASSERT_TRUE(a.syncNow().success);
+        ASSERT_TRUE(b.syncNow().success);
+        ASSERT_TRUE(b.item());
+        ASSERT_EQ(b.item()->syncStatusRaw(), u"synced"_s);
+        serverId = a.item()->serverId().value_or(QString());
+    }
+    void TearDown() override
+    {
+        for (const QString& key : UserDefaults::store().allKeys()) {
+            if (key.startsWith(u"cloudSync.") || key == u"quenbridge.deviceId")
+                UserDefaults::store().remove(key);
+        }
+    }
+    FakeSyncServer::Record held() const { return server.record(u"inventory_items"_s, serverId).value(); }
+    // The item changes the server took from B.
+    qsizetype sentByB() const { return server.changesReceived().size() - sentBefore; }
+
+    FixedClock clock{kRunStart};
+    SyncBackend backend;
+    FakeSyncServer server{backend};
+    ShopMachine a{backend, "machine-a"};
+    ShopMachine b{backend, "machine-b"};
+    QString serverId;
+    qsizetype sentBefore = 0;
+};
+
+}
+
+TEST_F(CloudSyncMerge, EditsOfDifferentFieldsOnTwoMachinesBothSurviveASyncEach)
+{
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+    b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
+
+    ASSERT_TRUE(a.syncNow().success);
+    const SyncResult second = b.syncNow();
+    ASSERT_TRUE(a.syncNow().success);
+
+    EXPECT_TRUE(second.success);
+    EXPECT_TRUE(second.errors.isEmpty());
+    EXPECT_EQ(second.itemsPushed, 1) << "B's quantity went again in its own run";
+    for (ShopMachine* machine : {&a, &b}) {
+        ASSERT_TRUE(machine->item());
+        EXPECT_EQ(machine->item()->name(), u"Bolt M4"_s);
+        EXPECT_EQ(machine->item()->quantity(), 777);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+        EXPECT_TRUE(machine->conflictLog.isEmpty()) << "nothing was lost, so nothing is logged";
+    }
+    EXPECT_EQ(held().data[u"name"_s].toString(), u"Bolt M4"_s);
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"777"_s);
+}
+
+TEST_F(CloudSyncMerge, AFieldBothMachinesChangedTakesTheServersValueAndLogsBothOnce)
+{
+    QList<QVariantMap> notices;
+    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted, &b.sync,
+                     [&](const QString& name, const QVariantMap& info) {
+                         if (name == QLatin1String(APISyncService::kSyncConflictDetected))
+                             notices.append(info);
+                     });
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt by A"_s); });
+    b.edit([](QBInventoryItem& item) { item.setName(u"Bolt by B"_s); });
+
+    ASSERT_TRUE(a.syncNow().success);
+    const SyncResult second = b.syncNow();
+    ASSERT_TRUE(a.syncNow().success);
+
+    EXPECT_TRUE(second.success);
+    EXPECT_EQ(second.itemsPushed, 0);
+    for (ShopMachine* machine : {&a, &b}) {
+        EXPECT_EQ(machine->item()->name(), u"Bolt by A"_s);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+    }
+    EXPECT_EQ(held().data[u"name"_s].toString(), u"Bolt by A"_s);
+    ASSERT_EQ(b.conflictLog.size(), 1);
+    EXPECT_EQ(b.conflictLog[0].entity, u"inventory_items"_s);
+    EXPECT_EQ(b.conflictLog[0].serverId, serverId);
+    EXPECT_EQ(b.conflictLog[0].winner, u"server"_s);
+    EXPECT_EQ(b.conflictLog[0].fields,
+              (QList<ConflictField>{{u"name"_s, u"Bolt by B"_s, u"Bolt by A"_s}}));
+    EXPECT_TRUE(a.conflictLog.isEmpty());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][u"count"_s].toInt(), 1);
+}
+
+TEST_F(CloudSyncMerge, WithoutTheServersCopyTheServerWinsAsBefore)
+{
+    server.carryServerCopy(false);
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+    b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
+
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+
+    EXPECT_EQ(b.item()->name(), u"Bolt M4"_s);
+    EXPECT_EQ(b.item()->quantity(), 10) << "the server's version replaced the edit";
+    ASSERT_EQ(b.conflictLog.size(), 1);
+    EXPECT_EQ(b.conflictLog[0].winner, u"server"_s);
+    EXPECT_TRUE(b.conflictLog[0].fields.isEmpty());
+}
+
+TEST_F(CloudSyncMerge, InManualModeTheConflictWaitsForTheUserThroughLaterRunsUnsent)
+{
+    b.manualConflicts = true;
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+    b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
+    ASSERT_TRUE(a.syncNow().success);
+
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    const SyncConflictDetail conflict = b.sync.pendingConflicts().first();
+    EXPECT_EQ(conflict.entity, u"inventory_items"_s);
+    EXPECT_EQ(conflict.serverId, serverId);
+    EXPECT_EQ(conflict.displayName, u"Bolt"_s);
+    EXPECT_EQ(conflict.localData.value(u"quantity"_s), u"777"_s);
+    EXPECT_EQ(conflict.serverData.value(u"name"_s), u"Bolt M4"_s);
+    EXPECT_EQ(conflict.serverData.value(u"quantity"_s), u"10"_s);
+    EXPECT_TRUE(b.manager.showingConflictResolution());
+    EXPECT_EQ(b.item()->syncStatusRaw(), u"modified"_s);
+    EXPECT_EQ(b.item()->name(), u"Bolt"_s);
+    EXPECT_EQ(b.item()->quantity(), 777);
+
+    // The timer's run before the user answers: the record stays put and unsent.
+    b.manager.setShowingConflictResolution(false);
+    sentBefore = server.changesReceived().size();
+    ASSERT_TRUE(b.syncNow().success);
+    EXPECT_EQ(sentByB(), 0);
+    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    EXPECT_EQ(b.sync.pendingConflicts().first().id, conflict.id);
+    EXPECT_FALSE(b.manager.showingConflictResolution()) << "nothing new to ask";
+    EXPECT_EQ(b.item()->syncStatusRaw(), u"modified"_s);
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"10"_s);
+
+    // Kept here: all of B's version goes, the name the server had included.
+    QList<SyncConflictDetail> chosen = b.sync.pendingConflicts();
+    chosen[0].resolution = ConflictResolution::keepLocal();
+    b.sync.pendingConflicts() = chosen;
+    ASSERT_TRUE(b.sync.applyResolvedConflicts(chosen, b.store.context()).ok());
+    EXPECT_TRUE(b.sync.pendingConflicts().isEmpty());
+    ASSERT_TRUE(b.syncNow().success);
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"777"_s);
+    EXPECT_EQ(held().data[u"name"_s].toString(), u"Bolt"_s);
+    ASSERT_TRUE(a.syncNow().success);
+    EXPECT_EQ(a.item()->name(), u"Bolt"_s);
+    EXPECT_EQ(a.item()->quantity(), 777);
+}
