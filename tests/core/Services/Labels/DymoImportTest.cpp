@@ -151,6 +151,14 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
          LabelElementType::Barcode, u"12345"_s},
         {"barcode without data", object(u"BarcodeObject"_s, formattedText({u"caption"_s})), LabelElementType::Barcode,
          u"{{barcode}}"_s},
+        {"barcode of DYMO Connect", object(u"BarcodeObject"_s, DymoLabelFiles::barcode(u" SKU-1042 "_s)),
+         LabelElementType::Barcode, u"SKU-1042"_s},
+        {"barcode's first listed data", object(u"BarcodeObject"_s, DymoLabelFiles::barcode({}, {u"SKU-7"_s, u"SKU-8"_s})),
+         LabelElementType::Barcode, u"SKU-7"_s},
+        {"barcode's text before its data", object(u"BarcodeObject"_s, u"<Text>T-1</Text>"_s + DymoLabelFiles::barcode(u"D-1"_s)),
+         LabelElementType::Barcode, u"T-1"_s},
+        {"barcode of empty data", object(u"BarcodeObject"_s, DymoLabelFiles::barcode({}, {QString(), u"SKU-9"_s})),
+         LabelElementType::Barcode, u"{{barcode}}"_s},
         {"shape", object(u"ShapeObject"_s, u"<ShapeType>Rectangle</ShapeType>"_s), LabelElementType::Rectangle,
          std::nullopt},
         {"image", object(u"ImageObject"_s, u"<Data>bm90IGEgcGljdHVyZQ==</Data>"_s), LabelElementType::Image,
@@ -161,6 +169,9 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
          LabelElementType::QrCode, u"SN-7"_s},
         {"QR code without data", object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {})),
          LabelElementType::QrCode, u"{{barcode}}"_s},
+        {"QR code's first listed data",
+         object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {}, u"holder"_s, {u"SN-3"_s, u"SN-4"_s})),
+         LabelElementType::QrCode, u"SN-3"_s},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
