@@ -2725,6 +2725,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>El área imprimible del archivo (%1&quot; × %2&quot;) es mayor que una etiqueta %3 (%4&quot; × %5&quot;), así que el diseño conserva el tamaño propio del archivo.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>

@@ -2725,6 +2725,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>La zone imprimable du fichier (%1&quot; × %2&quot;) est plus grande qu’une étiquette %3 (%4&quot; × %5&quot;) : le modèle garde la taille propre du fichier.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>

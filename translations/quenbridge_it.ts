@@ -2725,6 +2725,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>L’area stampabile del file (%1&quot; × %2&quot;) è più grande di un’etichetta %3 (%4&quot; × %5&quot;), quindi il design mantiene le dimensioni proprie del file.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>

@@ -2725,6 +2725,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>ファイルの印刷領域 (%1&quot; × %2&quot;) が %3 ラベル (%4&quot; × %5&quot;) より大きいため、デザインはファイル自身のサイズを保ちます。</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
