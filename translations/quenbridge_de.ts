@@ -4540,6 +4540,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>auf 203-dpi-Druckern eventuell nicht lesbar</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>

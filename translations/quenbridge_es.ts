@@ -4540,6 +4540,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>puede no leerse en impresoras de 203 ppp</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>

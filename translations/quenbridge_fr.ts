@@ -4540,6 +4540,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>risque de ne pas être lu sur les imprimantes 203 ppp</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>

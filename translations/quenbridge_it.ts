@@ -4540,6 +4540,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>potrebbe non essere leggibile con stampanti a 203 dpi</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>

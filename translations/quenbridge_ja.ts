@@ -4540,6 +4540,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>203 dpi のプリンターでは読み取れない場合があります</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
