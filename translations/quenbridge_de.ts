@@ -2794,6 +2794,13 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>Der Druckbereich der Datei (%1&quot; × %2&quot;) ist größer als ein %3-Etikett (%4&quot; × %5&quot;), daher behält das Design die eigene Größe der Datei.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
@@ -4786,6 +4793,13 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>No template</source>
         <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>auf 203-dpi-Druckern eventuell nicht lesbar</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,13 @@ Etiquetas de producción sobrantes: %3
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>El área imprimible del archivo (%1&quot; × %2&quot;) es mayor que una etiqueta %3 (%4&quot; × %5&quot;), así que el diseño conserva el tamaño propio del archivo.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
@@ -4786,6 +4793,13 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>No template</source>
         <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>puede no leerse en impresoras de 203 ppp</translation>
     </message>
 </context>
 <context>

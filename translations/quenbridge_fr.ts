@@ -2794,6 +2794,13 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>La zone imprimable du fichier (%1&quot; × %2&quot;) est plus grande qu’une étiquette %3 (%4&quot; × %5&quot;) : le modèle garde la taille propre du fichier.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
@@ -4786,6 +4793,13 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>No template</source>
         <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>risque de ne pas être lu sur les imprimantes 203 ppp</translation>
     </message>
 </context>
 <context>

@@ -2794,6 +2794,13 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>L’area stampabile del file (%1&quot; × %2&quot;) è più grande di un’etichetta %3 (%4&quot; × %5&quot;), quindi il design mantiene le dimensioni proprie del file.</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
@@ -4786,6 +4793,13 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>No template</source>
         <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>potrebbe non essere leggibile con stampanti a 203 dpi</translation>
     </message>
 </context>
 <context>

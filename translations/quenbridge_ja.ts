@@ -2793,6 +2793,13 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     </message>
 </context>
 <context>
+    <name>DymoImportService</name>
+    <message>
+        <source>The file&apos;s printable area (%1&quot; × %2&quot;) is larger than a %3 label (%4&quot; × %5&quot;), so the design keeps the file&apos;s own size.</source>
+        <translation>ファイルの印刷領域 (%1&quot; × %2&quot;) が %3 ラベル (%4&quot; × %5&quot;) より大きいため、デザインはファイル自身のサイズを保ちます。</translation>
+    </message>
+</context>
+<context>
     <name>DymoImportSheet</name>
     <message>
         <source>Cancel</source>
@@ -4785,6 +4792,13 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>No template</source>
         <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStandIns</name>
+    <message>
+        <source>may not scan on 203-dpi printers</source>
+        <translation>203 dpi のプリンターでは読み取れない場合があります</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,28 @@
 namespace {
 
 constexpr double kMostUnits = 10000;
-constexpr double kUnitsPerPixel = SymbolSvg::kPointsPerPixel * SymbolSvg::kUnitsPerInch / 72;
-// Coordinates are written in half units: a dark area ends one 203-dpi dot
+// Coordinates are written in half units: a dark area ends one printer dot
 // (half a unit) short where it meets light.
 constexpr qint64 kHalvesPerUnit = 2;
 constexpr qint64 kShortfallHalves = 1;
-// 1/192 of a 203-dpi dot, in units: half the lattice step of whole pixels.
-constexpr double kLatticeOffset = 1.0 / 384;
+
+// A unit is two dots of its grid's printer.
+constexpr double kDotsPerUnit = 2;
+
+struct GridMeasures {
+    double unitsPerPixel;
+    // Half the step between the places of whole pixels, in units.
+    double latticeOffset;
+};
+
+constexpr GridMeasures measuresOf(SymbolSvg::Grid grid)
+{
+    const double unitsPerInch = (grid == SymbolSvg::Grid::Fine ? 300.0 : 203.0) / kDotsPerUnit;
+    // A pixel is 203/96 dots at 203 dpi, so pixels fall on a lattice of
+    // 1/96 dot; it is 25/8 dots at 300 dpi, a lattice of 1/8 dot.
+    const double latticeStepDots = grid == SymbolSvg::Grid::Fine ? 1.0 / 8 : 1.0 / 96;
+    return {SymbolSvg::kPointsPerPixel * unitsPerInch / 72, latticeStepDots / 2 / kDotsPerUnit};
+}
 
 void appendNumber(QByteArray& out, double value)
 {
@@ -39,12 +54,12 @@ void appendHalves(QByteArray& out, qint64 halves)
 }
 
 // Whole pixels and whole units across `points`; none outside 1 to kMostUnits units.
-std::optional<std::pair<qint64, int>> side(double points)
+std::optional<std::pair<qint64, int>> side(double points, double unitsPerPixel)
 {
     const double pixels = std::floor(points / SymbolSvg::kPointsPerPixel);
     if (!std::isfinite(pixels))
         return std::nullopt;
-    const double units = std::floor(pixels * kUnitsPerPixel);
+    const double units = std::floor(pixels * unitsPerPixel);
     if (units < 1 || units > kMostUnits)
         return std::nullopt;
     return std::pair{qint64(pixels), int(units)};
@@ -54,18 +69,19 @@ std::optional<std::pair<qint64, int>> side(double points)
 // start, moved off the pixel lattice.
 QByteArray opening(const SymbolSvg::Canvas& canvas)
 {
+    const GridMeasures grid = measuresOf(canvas.grid);
     QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
     appendNumber(svg, canvas.widthPixels);
     svg += "\" height=\"";
     appendNumber(svg, canvas.heightPixels);
     svg += "\" viewBox=\"0 0 ";
-    appendNumber(svg, double(canvas.widthPixels) * kUnitsPerPixel);
+    appendNumber(svg, double(canvas.widthPixels) * grid.unitsPerPixel);
     svg += ' ';
-    appendNumber(svg, double(canvas.heightPixels) * kUnitsPerPixel);
+    appendNumber(svg, double(canvas.heightPixels) * grid.unitsPerPixel);
     svg += "\" shape-rendering=\"crispEdges\"><path transform=\"translate(";
-    appendNumber(svg, kLatticeOffset);
+    appendNumber(svg, grid.latticeOffset);
     svg += ' ';
-    appendNumber(svg, kLatticeOffset);
+    appendNumber(svg, grid.latticeOffset);
     svg += ")\" d=\"";
     return svg;
 }
@@ -101,13 +117,14 @@ int runEnd(int from, int limit, Predicate keepGoing)
 
 namespace SymbolSvg {
 
-std::optional<Canvas> canvasFor(const QSizeF& box)
+std::optional<Canvas> canvasFor(const QSizeF& box, Grid grid)
 {
-    const auto across = side(box.width());
-    const auto down = side(box.height());
+    const double unitsPerPixel = measuresOf(grid).unitsPerPixel;
+    const auto across = side(box.width(), unitsPerPixel);
+    const auto down = side(box.height(), unitsPerPixel);
     if (!across || !down)
         return std::nullopt;
-    return Canvas{across->first, down->first, across->second, down->second};
+    return Canvas{across->first, down->first, across->second, down->second, grid};
 }
 
 QByteArray row(const std::vector<bool>& modules, int moduleUnits, const Canvas& canvas)

@@ -9,20 +9,24 @@
 #include <vector>
 
 // Barcodes and QR codes as vector pictures (SVG) for printed pages, drawn on
-// a grid of printer dots. One grid unit is 2/203 inch (0.25 mm): two dots of
-// a 203-dpi thermal printer, the resolution most label printers have, and
-// 2.96 dots at 300 dpi, where a dot's fraction more or less per module
-// stays well inside what a scanner forgives. Every module is a whole number
-// of units.
+// a grid of printer dots, every module a whole number of grid units.
+//
+// The thermal grid's unit is 2/203 inch (0.25 mm): two dots of a 203-dpi
+// thermal printer, the resolution most label printers have, and 2.96 dots
+// at 300 dpi, where a dot's fraction more or less per module stays well
+// inside what a scanner forgives. A symbol too long for it may take the
+// fine grid, whose unit is 2/300 inch (0.17 mm): two dots at 300 dpi, but
+// 1.35 at 203 dpi, where it may not scan.
 //
 // PDF paints every dot a shape touches, so a dark area drawn exactly to a
 // module's edge prints one dot wider and the light module beside it one dot
 // narrower: a 203-dpi QR code of two-dot modules then reads as noise. Dark
-// areas therefore end one 203-dpi dot short on their right and bottom sides,
-// where they meet light (their left and top sides stay), and the whole
-// drawing sits 1/192 dot off the 1/96-dot lattice a browser's whole pixels
-// fall on at 203 dpi, so no edge lands exactly between two dots. At 203 dpi
-// every bar, space and module then prints a whole number of dots.
+// areas therefore end one dot of their grid's printer (half a unit) short
+// on their right and bottom sides, where they meet light (their left and
+// top sides stay), and the whole drawing sits half a step off the lattice
+// a browser's whole pixels fall on at that printer's resolution (1/96 dot
+// at 203 dpi, 1/8 dot at 300), so no edge lands exactly between two dots.
+// Every bar, space and module then prints a whole number of dots there.
 //
 // A picture must be drawn at its own size, never scaled: a page centres it
 // in a box at least that large. Its size is the
@@ -31,8 +35,14 @@
 // it cut, turning equal modules into unequal dots.
 namespace SymbolSvg {
 
-inline constexpr double kUnitsPerInch = 203.0 / 2;
 inline constexpr double kPointsPerPixel = 0.75;
+
+enum class Grid {
+    // 2/203 inch a unit.
+    Thermal,
+    // 2/300 inch a unit.
+    Fine,
+};
 
 // Where a picture for a box is drawn.
 struct Canvas {
@@ -42,11 +52,12 @@ struct Canvas {
     // Its whole units; modules must fit these.
     int widthUnits = 0;
     int heightUnits = 0;
+    Grid grid = Grid::Thermal;
 };
 
-// The canvas for a box of `box` points; none when either side holds no
-// whole unit, more than 10,000 (some 98 inches), or is not a number.
-std::optional<Canvas> canvasFor(const QSizeF& box);
+// The canvas for a box of `box` points on the grid; none when either side
+// holds no whole unit, more than 10,000, or is not a number.
+std::optional<Canvas> canvasFor(const QSizeF& box, Grid grid = Grid::Thermal);
 
 // The module row, `moduleUnits` units a module, centred across the canvas;
 // the bars run its full height. Null bytes when it is wider than the canvas.

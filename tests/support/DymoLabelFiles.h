@@ -67,14 +67,34 @@ inline QByteArray label(const QString& objects, const QString& labelName = u"Add
                              + u"</Width><Height>"_s + height + u"</Height></Size>"_s);
 }
 
+// The data of a barcode or QR code object of DYMO Connect: one DataString,
+// or, when `list` is given, its strings in a MultiDataString.
+inline QString data(const QString& value, const QStringList& list = {})
+{
+    if (list.isEmpty())
+        return u"<Data><DataString>"_s + value + u"</DataString></Data>"_s;
+    QString strings;
+    for (const QString& item : list)
+        strings += u"<DataString>"_s + item + u"</DataString>"_s;
+    return u"<Data><MultiDataString>"_s + strings + u"</MultiDataString></Data>"_s;
+}
+
+// A barcode object of DYMO Connect: its format, data and caption position.
+inline QString barcode(const QString& value, const QStringList& list = {})
+{
+    return u"<BarcodeFormat>Code128Auto</BarcodeFormat>"_s + data(value, list)
+        + u"<HorizontalAlignment>Center</HorizontalAlignment><Size>Medium</Size>"
+          "<TextPosition>Bottom</TextPosition>"_s;
+}
+
 // A QR code object of DYMO Connect: its kind of data, the data string and
 // the text holder's value.
-inline QString qrCode(const QString& kind, const QString& data, const QString& holderValue = {})
+inline QString qrCode(const QString& kind, const QString& value, const QString& holderValue = {},
+                      const QStringList& list = {})
 {
-    return u"<BarcodeFormat>QRCode</BarcodeFormat><Data><DataString>"_s + data
-        + u"</DataString></Data><HorizontalAlignment>Center</HorizontalAlignment><Size>AutoFit</Size>"
-          "<EQRCodeType>"_s
-        + kind + u"</EQRCodeType><TextDataHolder><Value>"_s + holderValue + u"</Value></TextDataHolder>"_s;
+    return u"<BarcodeFormat>QRCode</BarcodeFormat>"_s + data(value, list)
+        + u"<HorizontalAlignment>Center</HorizontalAlignment><Size>AutoFit</Size><EQRCodeType>"_s + kind
+        + u"</EQRCodeType><TextDataHolder><Value>"_s + holderValue + u"</Value></TextDataHolder>"_s;
 }
 
 }

@@ -83,6 +83,25 @@ int pageCount(const QString& pdf)
     return pages.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
+QList<QList<Word>> wordsPerPage(const QString& pdf)
+{
+    QList<QList<Word>> pages;
+    QXmlStreamReader reader(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"page") {
+            pages.append(QList<Word>());
+        } else if (reader.name() == u"word" && !pages.isEmpty()) {
+            const QXmlStreamAttributes at = reader.attributes();
+            const auto number = [&](const char* name) { return at.value(QLatin1StringView(name)).toDouble(); };
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().append(Word{reader.readElementText(), box});
+        }
+    }
+    return pages;
+}
+
 QList<QStringList> symbolsPerPage(const QString& pdf, int dpi, const QString& folder)
 {
     const QString prefix = folder + QStringLiteral("/page-%1").arg(dpi);

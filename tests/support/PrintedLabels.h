@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,14 @@ std::optional<QString> pdf(const QString& html, const QSizeF& paper, const QStri
 std::optional<QString> pdf(const QStringList& parts, const QSizeF& paper, const QString& folder);
 
 int pageCount(const QString& pdf);
+
+// A word of a page's text as pdftotext -bbox reads it, its box in points
+// from the page's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+QList<QList<Word>> wordsPerPage(const QString& pdf);
 
 // The values of the barcodes and QR codes zbarimg reads on each page drawn
 // at `dpi` (pdftoppm -aa no -aaVector no), sorted, one list per page.

@@ -47,13 +47,32 @@ struct TemplateMatch {
     QBLabelTemplate* labelSize = nullptr;
     bool inserted = false;
 };
-// The first label size not deleted whose name holds the model number, else
-// a new one from the preset catalogue ("Dymo 30252 Address"), else none.
-// Fails when the stored label sizes cannot be read.
+// The first label size not deleted whose name holds the model number (and,
+// for a model of the preset catalogue, whose size is the preset's), else a
+// new one from the catalogue ("Dymo 30252 Address"), else none. Fails when
+// the stored label sizes cannot be read.
 Result<TemplateMatch> findOrCreateTemplate(const QString& modelNumber, ModelContext& context);
 // A new label size "Custom 2.25" × 1.25"" of the given inches; null when a
 // size is no finite number.
 QBLabelTemplate* createCustomTemplate(double width, double height, ModelContext& context);
+
+// The label size a read file goes on.
+struct LabelSizeChoice {
+    QBLabelTemplate* labelSize = nullptr;
+    // Whether this call inserted it; the caller saves.
+    bool inserted = false;
+    // Why the design keeps the file's own size rather than its model's.
+    std::optional<QString> note;
+};
+// For a model of the preset catalogue whose size holds the file's printable
+// area, either way round (a side may come out up to 2% over; the printer's
+// margins make it smaller), the model's size as findOrCreateTemplate() gives
+// it. For one whose printable area is larger, the file's own size, with a note: a live
+// size of the model with that size, else a new one named after the label
+// ("Jewelry30299 2.04" × 0.76""). For another model number, findOrCreateTemplate();
+// without one, or when that finds none, a new custom size of the printable
+// area. Fails when the stored label sizes cannot be read.
+Result<LabelSizeChoice> chooseLabelSize(const DymoParseResult& result, ModelContext& context);
 
 struct ImportedDesign {
     QBLabelDesign* design = nullptr;

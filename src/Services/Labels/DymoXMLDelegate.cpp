@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -119,6 +120,16 @@ double dymoFraction(double value, double low, double high)
     return std::clamp(value, low, high);
 }
 
+// The first value that is not empty; the barcode token when all are.
+QString firstOfDymoValues(std::initializer_list<QString> values)
+{
+    for (const QString& value : values) {
+        if (!value.isEmpty())
+            return value;
+    }
+    return kLabelPlaceholders.raw(LabelPlaceholder::BarcodeValue);
+}
+
 LabelElement dymoElement(const ParsedDymoObject& object)
 {
     LabelElement element;
@@ -138,15 +149,12 @@ LabelElement dymoElement(const ParsedDymoObject& object)
     } else if (object.type == u"DateTimeObject") {
         textElement(LabelElementType::Text, kLabelPlaceholders.raw(LabelPlaceholder::DateToday));
     } else if (object.type == u"BarcodeObject") {
-        textElement(LabelElementType::Barcode, object.barcodeText.isEmpty()
-                                                   ? kLabelPlaceholders.raw(LabelPlaceholder::BarcodeValue)
-                                                   : object.barcodeText);
+        textElement(LabelElementType::Barcode, firstOfDymoValues({object.barcodeText, object.codeData}));
     } else if (object.type == u"ImageObject") {
         element.type = LabelElementType::Image;
     } else if (object.type == u"QRCodeObject") {
         element.type = LabelElementType::QrCode;
-        element.content = object.qrText.isEmpty() ? kLabelPlaceholders.raw(LabelPlaceholder::BarcodeValue)
-                                                  : object.qrText;
+        element.content = firstOfDymoValues({object.codeData, object.qrHolderValue});
     } else {
         element.type = LabelElementType::Rectangle;
     }
@@ -258,7 +266,8 @@ void DymoXMLDelegate::beginObject(QStringView name)
     m_currentCounterPrefix.clear();
     m_currentBarcodeText.clear();
     m_currentQrType.clear();
-    m_currentQrData.clear();
+    m_currentCodeData.clear();
+    m_currentFirstListedData.reset();
     m_currentQrHolderValue.clear();
     m_collectedTextSpans.clear();
 }
@@ -282,8 +291,13 @@ void DymoXMLDelegate::takeObjectProperty(QStringView name, const QString& text)
         if (type == u"QRCodeObject")
             m_currentQrType = text;
     } else if (name == u"DataString") {
-        if (type == u"QRCodeObject")
-            m_currentQrData = text;
+        // Of a MultiDataString's list the first is taken.
+        if (type != u"QRCodeObject" && type != u"BarcodeObject")
+            return;
+        if (parentName() != u"MultiDataString")
+            m_currentCodeData = text;
+        else if (!m_currentFirstListedData)
+            m_currentFirstListedData = text;
     } else if (name == u"Value") {
         if (type == u"QRCodeObject" && parentName() == u"TextDataHolder")
             m_currentQrHolderValue = text;
@@ -318,7 +332,8 @@ void DymoXMLDelegate::finishObject(QStringView name)
         .imageData = std::nullopt,
         .counterPrefix = m_currentCounterPrefix,
         .barcodeText = m_currentBarcodeText,
-        .qrText = m_currentQrData.isEmpty() ? m_currentQrHolderValue : m_currentQrData,
+        .codeData = m_currentCodeData.isEmpty() ? m_currentFirstListedData.value_or(QString()) : m_currentCodeData,
+        .qrHolderValue = m_currentQrHolderValue,
     };
     // Data that cannot be Base64 leaves the image element without a picture.
     if (name == u"ImageObject" && m_currentImageBase64 && !m_currentImageBase64->isEmpty())

@@ -30,9 +30,13 @@ struct ParsedDymoObject {
     QString alignment;
     std::optional<QByteArray> imageData;
     QString counterPrefix;
+    // A barcode's Text.
     QString barcodeText;
-    // A QR code's data as its DataString holds it, else its text holder's value.
-    QString qrText;
+    // A barcode's or QR code's data as DYMO Connect keeps it: the DataString
+    // of its Data, else the first DataString of its MultiDataString.
+    QString codeData;
+    // A QR code's text holder's value.
+    QString qrHolderValue;
 };
 
 // Follows the events of one pass over one Dymo label file (element starts
@@ -85,7 +89,8 @@ private:
     QString m_currentCounterPrefix;
     QString m_currentBarcodeText;
     QString m_currentQrType;
-    QString m_currentQrData;
+    QString m_currentCodeData;
+    std::optional<QString> m_currentFirstListedData;
     QString m_currentQrHolderValue;
     // Set while the characters are a picture's data, which go here instead
     // of into m_currentContent and are not cut.

@@ -13,7 +13,10 @@
 
 #include <QHash>
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +24,19 @@ constexpr double kDefaultPageWidth = 144;
 constexpr double kDefaultPageHeight = 72;
 constexpr double kDefaultFontSize = 12;
 constexpr double kBarcodeFallbackFontSize = 14;
+constexpr double kQrFallbackFontSize = 8;
+// The QR fallback's frame, a CSS pixel a side.
+constexpr double kQrFallbackFrame = 2 * SymbolSvg::kPointsPerPixel;
+// A monospace character is 0.6 em wide in the fonts a browser picks for
+// "monospace"; a little more leaves room for the others. A wide (East
+// Asian) character takes two.
+constexpr double kMonospaceAdvance = 0.62;
+// Lines as tall as the monospace fonts' ascent and descent (up to 1.36 em),
+// so no line of a text shown whole is clipped by its box.
+constexpr double kFallbackLineHeight = 1.4;
+// Page sizes are cut to hundredths of a point: the paper a print server is
+// told and the page rule then say the same size in the same digits.
+constexpr double kPageSizeSteps = 100;
 // A renderer of its own costs about as much as laying out some tens of labels.
 constexpr qsizetype kFewestPagesPerPart = 50;
 constexpr QStringView kDocumentFoot = u"\n</body>\n</html>";
@@ -85,6 +101,63 @@ std::optional<QString> symbolValue(const QString& value)
     if (value.isEmpty() || holdsUnresolvedToken(value))
         return std::nullopt;
     return value;
+}
+
+// The character cells of a monospace text, and whether a wide (East
+// Asian) character, two cells, is among them.
+std::pair<qsizetype, bool> monospaceCells(const QString& text)
+{
+    qsizetype cells = 0;
+    bool wide = false;
+    for (const char32_t c : text.toUcs4()) {
+        const auto width = UEastAsianWidth(u_getIntPropertyValue(UChar32(c), UCHAR_EAST_ASIAN_WIDTH));
+        const bool twoCells = width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+        cells += twoCells ? 2 : 1;
+        wide = wide || twoCells;
+    }
+    return {cells, wide};
+}
+
+// The largest monospace size up to `preferred` at which the whole text
+// fits a box of width × height points, on as many lines, broken anywhere,
+// as give it the most room.
+double wholeTextSize(const QString& text, double preferred, double width, double height)
+{
+    const auto [counted, wide] = monospaceCells(text);
+    const qsizetype cells = std::max<qsizetype>(counted, 1);
+    double best = 0;
+    for (qsizetype lines = 1; lines <= cells; ++lines) {
+        // A line may end a cell short where a wide character goes on to the next.
+        const qsizetype perLine = (cells + lines - 1) / lines + (wide ? 1 : 0);
+        const double size =
+            std::min(width / (double(perLine) * kMonospaceAdvance), height / (double(lines) * kFallbackLineHeight));
+        best = std::max(best, size);
+        // More lines only shorten them from here on.
+        if (double(lines) * kFallbackLineHeight * best > height)
+            break;
+    }
+    // Hundredths of a point, rounded down so the text stays inside.
+    return std::min(preferred, std::max(std::floor(best * 100) / 100, 0.01));
+}
+
+// The style of a value printed in place of its symbol: monospace, shown
+// whole however long, never cut by its box.
+QString wholeTextStyle(const QString& text, double preferred, double width, double height)
+{
+    return u"font-family: monospace; font-size: " + number(wholeTextSize(text, preferred, width, height))
+        + u"pt; line-height: " + number(kFallbackLineHeight) + u"; word-break: break-all;";
+}
+
+double toPageSteps(double points)
+{
+    return std::round(points * kPageSizeSteps) / kPageSizeSteps;
+}
+
+// What of a page side the HTML-to-PDF conversion lays out: whole CSS
+// pixels, the fraction of one cut off.
+double laidOutSide(double points)
+{
+    return std::floor(points / SymbolSvg::kPointsPerPixel + 1e-9) * SymbolSvg::kPointsPerPixel;
 }
 
 }
@@ -225,39 +298,28 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
         }
         case LabelElementType::Barcode: {
             const QString text = value();
-            std::optional<QByteArray> svg;
-            if (const std::optional<QString> drawn = symbolValue(text)) {
-                switch (element.barcodeFormat.value_or(BarcodeFormat::Code128)) {
-                case BarcodeFormat::Code128:
-                    svg = generateCode128Image(*drawn, boxWidth, boxHeight);
-                    break;
-                case BarcodeFormat::UpcA:
-                    svg = generateUPCAImage(*drawn, boxWidth, boxHeight);
-                    break;
-                case BarcodeFormat::Ean13:
-                    svg = generateEAN13Image(*drawn, boxWidth, boxHeight);
-                    break;
-                }
-            }
-            if (svg) {
-                html += u" text-align: center;" + codeImage(*svg);
+            const std::optional<QString> drawn = symbolValue(text);
+            if (const auto symbol = drawn ? drawSymbol(element, *drawn, boxWidth, boxHeight) : std::nullopt) {
+                html += u" text-align: center;" + codeImage(symbol->svg);
             } else {
-                html += u" text-align: center; font-family: monospace; font-size: "
-                    + number(std::max(fontSize, kBarcodeFallbackFontSize)) + u"pt;\">\n    " + escape(text)
-                    + u"\n</div>";
+                html += u" text-align: center; "
+                    + wholeTextStyle(text, std::max(fontSize, kBarcodeFallbackFontSize), boxWidth, boxHeight)
+                    + u"\">\n    " + escape(text) + u"\n</div>";
             }
             break;
         }
         case LabelElementType::QrCode: {
             const QString text = value();
             const std::optional<QString> drawn = symbolValue(text);
-            const auto svg = drawn ? generateQRCodeImage(*drawn, boxWidth, boxHeight) : std::nullopt;
-            if (svg) {
-                html += codeImage(*svg);
+            if (const auto symbol = drawn ? drawSymbol(element, *drawn, boxWidth, boxHeight) : std::nullopt) {
+                html += codeImage(symbol->svg);
             } else {
-                html += u" display: flex; align-items: center; justify-content: center; font-size: 8pt; "
-                        u"color: #999; border: 1px solid #ccc;\">\n    QR: "
-                    + escape(text) + u"\n</div>";
+                const QString shown = u"QR: " + text;
+                html += u" display: flex; align-items: center; justify-content: center; text-align: center; "
+                    + wholeTextStyle(shown, kQrFallbackFontSize, boxWidth - kQrFallbackFrame,
+                                     boxHeight - kQrFallbackFrame)
+                    + u" color: #999; border: 1px solid #ccc; box-sizing: border-box;\">\n    " + escape(shown)
+                    + u"\n</div>";
             }
             break;
         }
@@ -283,17 +345,38 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
     return html;
 }
 
+std::optional<QSizeF> LabelRenderService::pageSize(const QBLabelDesign& design)
+{
+    const QBLabelTemplate* size = design.labelTemplate();
+    if (!size)
+        return std::nullopt;
+    const double width = toPageSteps(size->widthPoints());
+    return QSizeF(width, design.isDualLabel() ? width : toPageSteps(size->heightPoints()));
+}
+
+LabelRenderService::SymbolPrint LabelRenderService::symbolPrint(const LabelElement& element, const QSizeF& label,
+                                                                const Fields& fields)
+{
+    if (element.type != LabelElementType::Barcode && element.type != LabelElementType::QrCode)
+        return SymbolPrint::Symbol;
+    const std::optional<QString> drawn = symbolValue(substitute(element.content.value_or(QString()), fields));
+    const auto symbol = drawn
+        ? drawSymbol(element, *drawn, element.width * label.width(), element.height * label.height())
+        : std::nullopt;
+    if (!symbol)
+        return SymbolPrint::Text;
+    return symbol->fine ? SymbolPrint::FineSymbol : SymbolPrint::Symbol;
+}
+
 QString LabelRenderService::documentHead(const QList<BatchEntry>& entries)
 {
     const QBLabelDesign* first = entries.isEmpty() ? nullptr : entries.first().design;
-    const QBLabelTemplate* firstSize = first ? first->labelTemplate() : nullptr;
-    const double pageWidth = firstSize ? firstSize->widthPoints() : kDefaultPageWidth;
-    const double pageHeight = first && first->isDualLabel() ? pageWidth
-        : firstSize                                          ? firstSize->heightPoints()
-                                                             : kDefaultPageHeight;
+    QSizeF page(kDefaultPageWidth, first && first->isDualLabel() ? kDefaultPageWidth : kDefaultPageHeight);
+    if (first)
+        page = pageSize(*first).value_or(page);
 
-    return u"<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: " + number(pageWidth) + u"pt "
-        + number(pageHeight)
+    return u"<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: " + number(page.width()) + u"pt "
+        + number(page.height())
         + u"pt; margin: 0; }\n    body { margin: 0; padding: 0; font-family: -apple-system, 'Helvetica Neue', "
           u"sans-serif; }\n</style>\n</head>\n<body>\n";
 }
@@ -301,19 +384,25 @@ QString LabelRenderService::documentHead(const QList<BatchEntry>& entries)
 QString LabelRenderService::pageBlock(const BatchEntry& entry, const Images& images)
 {
     const QBLabelTemplate* size = entry.design->labelTemplate();
-    const QString w = number(size->widthPoints());
-    const QString h = number(size->heightPoints());
+    const QSizeF page = *pageSize(*entry.design);
+    // The page's block is what of the paper the conversion lays out, so the
+    // label never spills onto a page of its own; the label keeps its size
+    // inside it, and a fraction of a CSS pixel at its right and bottom edge
+    // may be cut.
+    const QString w = number(laidOutSide(page.width()));
+    const QString h = number(laidOutSide(page.height()));
     const QString label =
         renderElements(entry.design->elements(), size->widthPoints(), size->heightPoints(), entry.fields, images);
-    // Each page block is exactly its label's size ("border-box" takes
-    // the padding inside) and one piece ("contain: size"), so nothing of
-    // a label spills onto the next page: a line of text or a picture
-    // reaching the bottom edge is clipped there, not moved on.
+    // Each page block is its page's size ("border-box" takes the padding
+    // inside) and one piece ("contain: size"), so nothing of a label spills
+    // onto the next page: a line of text or a picture reaching the bottom
+    // edge is clipped there, not moved on.
     if (entry.design->isDualLabel()) {
-        const QString half = u"<div style=\"width: " + w + u"pt; height: " + h
-            + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
-        return u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + w
-            + u"pt; position: relative; contain: size;\">\n    " + half + u"\n    " + half + u"\n</div>";
+        const QString half = u"<div style=\"width: " + number(size->widthPoints()) + u"pt; height: "
+            + number(size->heightPoints()) + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
+        return u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
+            + u"pt; position: relative; overflow: hidden; contain: size;\">\n    " + half + u"\n    " + half
+            + u"\n</div>";
     }
     return u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
         + u"pt; position: relative; overflow: hidden; padding: 3pt; box-sizing: border-box; "

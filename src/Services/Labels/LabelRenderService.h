@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Models/LabelElement.h"
+#include "Platform/SymbolSvg.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ class QBSerializedUnit;
 // Turns label designs into printable HTML: placeholder values worked out
 // from the records, barcodes and QR codes drawn as SVG written into the page
 // whose modules are whole printer dots (SymbolSvg), and a batch of labels laid out
-// one page per label, each page exactly the label's size in points. The
+// one page per label, each page its label's paper. The
 // page is text for a print server or a browser; this application never lays
 // it out itself. No instances and no state; record access, and so every
 // call but the picture generators, belongs on the main thread.
@@ -33,6 +35,17 @@ public:
     struct BatchEntry {
         const QBLabelDesign* design = nullptr;
         Fields fields;
+    };
+
+    // How a barcode or QR element prints.
+    enum class SymbolPrint {
+        // Modules of 0.25 mm or more, read at 203 dpi and finer.
+        Symbol,
+        // Modules of 0.17 mm, whole dots at 300 dpi: may not scan on a 203-dpi printer.
+        FineSymbol,
+        // Its value as text: empty, holding an unfilled token, not of its
+        // symbology, or too long for its box.
+        Text,
     };
 
     LabelRenderService() = delete;
@@ -52,11 +65,23 @@ public:
 
     // A QR code of the text's UTF-8 bytes as SVG for a box of width ×
     // height points, the square symbol centred in it; nothing when it does
-    // not fit at the narrowest module.
-    static std::optional<QByteArray> generateQRCodeImage(const QString& text, double width, double height);
+    // not fit at one unit of the grid a module.
+    static std::optional<QByteArray> generateQRCodeImage(const QString& text, double width, double height,
+                                                         SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal);
 
-    // One HTML document with a page per entry that has a label size, pages
-    // sized by the first entry. Never fails: what cannot be drawn prints as
+    // How a barcode or QR element prints on a label of `label` points with
+    // these values; Symbol for an element of another type.
+    static SymbolPrint symbolPrint(const LabelElement& element, const QSizeF& label, const Fields& fields);
+
+    // The paper a page of the design is printed on, in points: its label
+    // size (two labels high for a dual label), each side cut to the
+    // hundredth of a point. What a print server is told. None without a
+    // label size.
+    static std::optional<QSizeF> pageSize(const QBLabelDesign& design);
+
+    // One HTML document with a page per entry that has a label size, the
+    // page rule from the first entry's paper; a page holds one label whole
+    // whatever its fraction of a point. Never fails: what cannot be drawn prints as
     // text or a placeholder box, and so does a barcode or QR value that still
     // holds a "{{…}}" token, which must not leave the shop as a symbol.
     static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
@@ -75,6 +100,11 @@ private:
 
     using ModuleRow = std::vector<bool>;
 
+    struct DrawnSymbol {
+        QByteArray svg;
+        bool fine = false;
+    };
+
     // The document around the page blocks, its page rule from the first entry.
     static QString documentHead(const QList<BatchEntry>& entries);
     // The page block of an entry that has a label size.
@@ -83,14 +113,23 @@ private:
     static QString renderElements(const QList<LabelElement>& elements, double width, double height,
                                   const Fields& resolvedFields, const Images& images);
 
+    // The element's symbol of the value for a box of width × height points,
+    // on the thermal grid, else the fine one; none when it fits neither.
+    static std::optional<DrawnSymbol> drawSymbol(const LabelElement& element, const QString& value, double width,
+                                                 double height);
+
     // The symbols below, like the QR code, are SVG for a box of width ×
     // height points.
-    static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height);
-    static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height);
-    static std::optional<QByteArray> generateEAN13Image(const QString& text, double width, double height);
+    static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height,
+                                                          SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal);
+    static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height,
+                                                       SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal);
+    static std::optional<QByteArray> generateEAN13Image(const QString& text, double width, double height,
+                                                        SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal);
     static int upcCheckDigit(const QList<int>& digits);
     static int ean13CheckDigit(const QList<int>& digits);
-    static std::optional<QByteArray> renderBarModules(const ModuleRow& modules, double width, double height);
+    static std::optional<QByteArray> renderBarModules(const ModuleRow& modules, double width, double height,
+                                                      SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal);
     static ModuleRow upcLPattern(int digit);
     static ModuleRow symbolRow(const std::vector<ModuleRow>& leftCodes, const QList<int>& rightDigits);
     static std::optional<QList<int>> digitValues(const QString& text, int fewest, int most);

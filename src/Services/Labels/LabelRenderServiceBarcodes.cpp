@@ -2,10 +2,11 @@
 // UPC-A and EAN-13 encoded here into bar modules and painted by the bar
 // renderer. zint would print digits under the bars; a label wants bars only.
 // Every picture is an SVG as large as its element's box, its modules whole
-// units of the printer-dot grid (SymbolSvg), as many units a module as fit
+// units of a printer-dot grid (SymbolSvg), as many units a module as fit
 // the box's width, the margin left over serving as quiet zone. A symbol
-// that does not fit at one unit a module is not drawn, and the page prints
-// its value as text instead.
+// that does not fit at one unit of the thermal grid takes one unit of the
+// fine grid; one that does not fit that either is not drawn, and the page
+// prints its value as text instead.
 #include "Services/Labels/LabelRenderService.h"
 
 #include "Platform/SymbolSvg.h"
@@ -89,9 +90,9 @@ int moduloTenCheck(const QList<int>& digits, qsizetype count, int oddWeight, int
 }
 
 std::optional<QByteArray> LabelRenderService::generateQRCodeImage(const QString& text, double width,
-                                                                  double height)
+                                                                  double height, SymbolSvg::Grid grid)
 {
-    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height}, grid);
     if (!canvas)
         return std::nullopt;
     const auto modules = ZintEncoder::qrCode(text.toUtf8());
@@ -105,9 +106,9 @@ std::optional<QByteArray> LabelRenderService::generateQRCodeImage(const QString&
 }
 
 std::optional<QByteArray> LabelRenderService::generateCode128Image(const QString& text, double width,
-                                                                   double height)
+                                                                   double height, SymbolSvg::Grid grid)
 {
-    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height}, grid);
     if (!canvas)
         return std::nullopt;
     const auto modules = ZintEncoder::code128(text, 0);
@@ -155,7 +156,7 @@ int LabelRenderService::ean13CheckDigit(const QList<int>& digits)
 }
 
 std::optional<QByteArray> LabelRenderService::generateUPCAImage(const QString& text, double width,
-                                                                double height)
+                                                                double height, SymbolSvg::Grid grid)
 {
     auto digits = digitValues(text, 11, 12);
     if (!digits)
@@ -170,11 +171,11 @@ std::optional<QByteArray> LabelRenderService::generateUPCAImage(const QString& t
     std::vector<ModuleRow> left;
     for (qsizetype i = 0; i < 6; ++i)
         left.push_back(upcLPattern(digits->at(i)));
-    return renderBarModules(symbolRow(left, digits->sliced(6)), width, height);
+    return renderBarModules(symbolRow(left, digits->sliced(6)), width, height, grid);
 }
 
 std::optional<QByteArray> LabelRenderService::generateEAN13Image(const QString& text, double width,
-                                                                 double height)
+                                                                 double height, SymbolSvg::Grid grid)
 {
     auto digits = digitValues(text, 12, 13);
     if (!digits)
@@ -196,7 +197,7 @@ std::optional<QByteArray> LabelRenderService::generateEAN13Image(const QString& 
         }
         left.push_back(std::move(code));
     }
-    return renderBarModules(symbolRow(left, digits->sliced(7)), width, height);
+    return renderBarModules(symbolRow(left, digits->sliced(7)), width, height, grid);
 }
 
 // Quiet zone, start guard, the six left codes, centre guard, the R codes of
@@ -222,9 +223,9 @@ LabelRenderService::ModuleRow LabelRenderService::symbolRow(const std::vector<Mo
 // The row's light modules at either end are its quiet zone: kept whole
 // where the box is wide enough, otherwise as much of it as is left over.
 std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& modules, double width,
-                                                               double height)
+                                                               double height, SymbolSvg::Grid grid)
 {
-    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height}, grid);
     if (!canvas)
         return std::nullopt;
     const auto firstBar = std::find(modules.cbegin(), modules.cend(), true);
@@ -237,4 +238,31 @@ std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& 
     if (!unitsPerModule)
         return std::nullopt;
     return svgOrNothing(SymbolSvg::row(bars, *unitsPerModule, *canvas));
+}
+
+std::optional<LabelRenderService::DrawnSymbol> LabelRenderService::drawSymbol(const LabelElement& element,
+                                                                             const QString& value, double width,
+                                                                             double height)
+{
+    for (const SymbolSvg::Grid grid : {SymbolSvg::Grid::Thermal, SymbolSvg::Grid::Fine}) {
+        std::optional<QByteArray> svg;
+        if (element.type == LabelElementType::QrCode) {
+            svg = generateQRCodeImage(value, width, height, grid);
+        } else {
+            switch (element.barcodeFormat.value_or(BarcodeFormat::Code128)) {
+            case BarcodeFormat::Code128:
+                svg = generateCode128Image(value, width, height, grid);
+                break;
+            case BarcodeFormat::UpcA:
+                svg = generateUPCAImage(value, width, height, grid);
+                break;
+            case BarcodeFormat::Ean13:
+                svg = generateEAN13Image(value, width, height, grid);
+                break;
+            }
+        }
+        if (svg)
+            return DrawnSymbol{std::move(*svg), grid == SymbolSvg::Grid::Fine};
+    }
+    return std::nullopt;
 }

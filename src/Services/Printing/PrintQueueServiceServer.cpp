@@ -98,15 +98,17 @@ QCoro::Task<> PrintQueueService::sendToPrinter(const PrinterGroup& group, const 
     if (items.isEmpty())
         co_return;
     const QBLabelTemplate* firstSize = labelSizeOf(present.first());
-    const QSizeF groupSize = firstSize ? firstSize->sizeInPoints() : kDefaultLabelSize;
+    const QBLabelDesign* firstDesign = present.first()->labelDesign();
+    // The paper each label's page is printed on, as its page rule states it.
+    const QSizeF groupSize =
+        (firstDesign ? LabelRenderService::pageSize(*firstDesign) : std::nullopt).value_or(kDefaultLabelSize);
     const auto& [serverId, printerName] = *address;
 
     std::optional<PrintServerError> failure;
     if (items.size() > 1) {
         QList<PrintServerService::Label> labels;
         for (const LabelRenderService::BatchEntry& item : items) {
-            const QBLabelTemplate* size = item.design->labelTemplate();
-            const QSizeF points = size ? size->sizeInPoints() : groupSize;
+            const QSizeF points = LabelRenderService::pageSize(*item.design).value_or(groupSize);
             labels.append({LabelRenderService::renderBatchHTML({item}, images), points.width(), points.height()});
         }
         const QString jobName = QStringLiteral("Production Labels (%1)").arg(labels.size());

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr double kOutlineRadius = 2;
+constexpr int kWarningSpacing = 4;
+constexpr int kWarningSymbolSize = 12;
 
 // Centres a picture in the box, as large as fits with its proportions kept.
 QRectF previewFittedRect(const QSizeF& picture, const QRectF& box)
@@ -55,6 +57,7 @@ void LabelPreviewView::setResolvedFields(const Fields& fields)
     if (m_fields == fields)
         return;
     m_fields = fields;
+    updateGeometry();
     update();
 }
 
@@ -108,6 +111,30 @@ QString LabelPreviewView::displayedText(const LabelElement& element, const Field
     return text.isEmpty() ? QStringLiteral("Text") : text;
 }
 
+bool LabelPreviewView::printsFine(const LabelElement& element, const QSizeF& label) const
+{
+    return LabelRenderService::symbolPrint(element, label, m_fields) == LabelRenderService::SymbolPrint::FineSymbol;
+}
+
+std::optional<QString> LabelPreviewView::fineSymbolWarning() const
+{
+    const QBLabelTemplate* size = m_design ? m_design->labelTemplate() : nullptr;
+    if (!size)
+        return std::nullopt;
+    const QList<LabelElement> elements = m_design->elements();
+    const bool any = std::any_of(elements.cbegin(), elements.cend(), [&](const LabelElement& element) {
+        return printsFine(element, size->sizeInPoints());
+    });
+    return any ? std::optional(LabelStandIns::fineSymbolWarning()) : std::nullopt;
+}
+
+QSize LabelPreviewView::fineSymbolWarningSize(const QString& warning) const
+{
+    const QSize text = QFontMetrics(AppTheme::captionAdaptive()).size(Qt::TextSingleLine, warning);
+    return {kWarningSymbolSize + kWarningSpacing + text.width(),
+            kWarningSpacing + std::max(kWarningSymbolSize, text.height())};
+}
+
 QString LabelPreviewView::noTemplateText() const
 {
     return tr("No template");
@@ -117,8 +144,14 @@ QSize LabelPreviewView::sizeHint() const
 {
     if (!m_design)
         return {0, 0};
-    if (const std::optional<QSizeF> size = drawnSize())
-        return {int(std::ceil(size->width())), int(std::ceil(size->height()))};
+    if (const std::optional<QSizeF> size = drawnSize()) {
+        QSize hint(int(std::ceil(size->width())), int(std::ceil(size->height())));
+        if (const std::optional<QString> warning = fineSymbolWarning()) {
+            const QSize line = fineSymbolWarningSize(*warning);
+            hint = {std::max(hint.width(), line.width()), hint.height() + line.height()};
+        }
+        return hint;
+    }
     return QFontMetrics(AppTheme::captionAdaptive()).size(Qt::TextSingleLine, noTemplateText());
 }
 
@@ -144,6 +177,20 @@ void LabelPreviewView::paintEvent(QPaintEvent*)
         return;
     }
     paintLabel(painter, size->sizeInPoints(), scale());
+    if (const std::optional<QString> warning = fineSymbolWarning())
+        paintFineSymbolWarning(painter, *warning, std::ceil(drawnSize()->height()) + kWarningSpacing);
+}
+
+void LabelPreviewView::paintFineSymbolWarning(QPainter& painter, const QString& warning, double top)
+{
+    const QSize line = fineSymbolWarningSize(warning);
+    const double height = line.height() - kWarningSpacing;
+    LabelStandIns::drawSymbol(painter, QStringLiteral("exclamationmark.triangle.fill"), AppTheme::warning(),
+                              QRectF(0, top, kWarningSymbolSize, height));
+    painter.setFont(AppTheme::captionAdaptive());
+    painter.setPen(AppTheme::textSecondary().current());
+    painter.drawText(QRectF(kWarningSymbolSize + kWarningSpacing, top, width(), height),
+                     Qt::AlignLeft | Qt::AlignVCenter, warning);
 }
 
 void LabelPreviewView::paintLabel(QPainter& painter, const QSizeF& label, double scale)
@@ -156,9 +203,12 @@ void LabelPreviewView::paintLabel(QPainter& painter, const QSizeF& label, double
     // White in either appearance: it is the label stock.
     painter.fillRect(card, Qt::white);
     for (const LabelElement& element : m_design->elements()) {
+        const QRectF box = LabelPreviewGeometry::elementBox(element, label, scale);
         painter.save();
-        paintElement(painter, element, LabelPreviewGeometry::elementBox(element, label, scale), scale);
+        paintElement(painter, element, box, scale);
         painter.restore();
+        if (printsFine(element, label))
+            LabelStandIns::drawFineSymbolMark(painter, box);
     }
     painter.restore();
     painter.setPen(QPen(AppTheme::border().current(), 1));

@@ -20,8 +20,10 @@ struct LabelElement;
 // the caller's: texts with the label's values put in, pictures from the
 // stored label images. Barcodes and QR codes are stand-ins that encode
 // nothing, and alignment and rotation are not applied: it shows what goes
-// where, not the printed page. It changes no record and follows the design,
-// its label size and the stored images as they change.
+// where, not the printed page. A code that prints finer than a 203-dpi
+// printer's dots is marked, and a line under the label says what the mark
+// means. It changes no record and follows the design, its label size and
+// the stored images as they change.
 class LabelPreviewView : public QWidget {
     Q_OBJECT
 
@@ -40,6 +42,9 @@ public:
     // which shows only "No template".
     std::optional<QSizeF> drawnSize() const;
     double scale() const;
+    // The line under the label while a code of it prints finer than a
+    // 203-dpi printer's dots.
+    std::optional<QString> fineSymbolWarning() const;
 
     // What a text element shows: its content with the values put in, or
     // "Text" when that is empty.
@@ -59,6 +64,10 @@ private:
     void paintLabel(QPainter& painter, const QSizeF& label, double scale);
     void paintElement(QPainter& painter, const LabelElement& element, const QRectF& box, double scale);
     void paintImage(QPainter& painter, const std::optional<QString>& imageId, const QRectF& box);
+    void paintFineSymbolWarning(QPainter& painter, const QString& warning, double top);
+    bool printsFine(const LabelElement& element, const QSizeF& label) const;
+    // The room the warning line takes under the label.
+    QSize fineSymbolWarningSize(const QString& warning) const;
     // The decoded picture of a shown image record; a null image for bytes
     // that are no picture, none when no shown record has that id.
     std::optional<QImage> pictureFor(const QString& imageId);

@@ -1,6 +1,7 @@
 #include "Views/Shared/LabelStandIns.h"
 
 #include "Models/LabelElement.h"
+#include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 
 #include <QApplication>
@@ -11,6 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double kFineMarkSize = 10;
+
+}
 
 namespace LabelStandIns {
 
@@ -62,6 +69,20 @@ void drawOutline(QPainter& painter, const QRectF& box)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
+}
+
+QString fineSymbolWarning()
+{
+    return QCoreApplication::translate("LabelStandIns", "may not scan on 203-dpi printers");
+}
+
+void drawFineSymbolMark(QPainter& painter, const QRectF& box)
+{
+    // As large as the box allows, up to a readable mark.
+    const double side = std::min({kFineMarkSize, box.width(), box.height()});
+    const QRectF corner(box.right() - side, box.top(), side, side);
+    // The warning colour is the same in both appearances.
+    drawSymbol(painter, QStringLiteral("exclamationmark.triangle.fill"), AppTheme::warning(), corner);
 }
 
 }

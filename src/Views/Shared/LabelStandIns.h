@@ -31,4 +31,10 @@ void drawLine(QPainter& painter, const QRectF& box);
 // The box's outline in black, a point wide, inside the box.
 void drawOutline(QPainter& painter, const QRectF& box);
 
+// What the mark on a barcode or QR code drawn finer than a 203-dpi
+// printer's dots says.
+QString fineSymbolWarning();
+// That mark: the warning symbol in a corner of the box's top right.
+void drawFineSymbolMark(QPainter& painter, const QRectF& box);
+
 }

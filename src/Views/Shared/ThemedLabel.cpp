@@ -3,6 +3,7 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace ThemedLabel {
@@ -28,6 +29,21 @@ QLabel* symbol(const QString& name, const QColor& color, int size, QWidget* pare
     auto* label = new QLabel(parent);
     label->setPixmap(SymbolImage::pixmap(name, color, size, parent->devicePixelRatioF()));
     return label;
+}
+
+QLabel* warning(const QString& text, int symbolSize, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    // The warning colour is the same in both appearances.
+    line->addWidget(symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::warning(), symbolSize, row), 0,
+                    Qt::AlignTop);
+    QLabel* shown = make(text, AppTheme::captionAdaptive(), ThemedText::Level::Secondary, row);
+    shown->setWordWrap(true);
+    line->addWidget(shown, 1);
+    return shown;
 }
 
 }

@@ -16,5 +16,9 @@ QLabel* make(const QString& text, const QFont& font, ThemedText::Level level, QW
 QLabel* panelHeader(const QString& text, QWidget* parent);
 // A named symbol alone, `size` pixels wide, in one colour.
 QLabel* symbol(const QString& name, const QColor& color, int size, QWidget* parent);
+// A warning of a form: the warning symbol, `symbolSize` pixels wide, beside
+// the text wrapped in the adaptive caption font, secondary. The text's
+// label is returned; the row holding both is its parent.
+QLabel* warning(const QString& text, int symbolSize, QWidget* parent);
 
 }

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -279,6 +280,41 @@ TEST_F(PrintQueueDispatchTest, OneLabelGoesAsASingleJobWithExactlyItsFiveKeys)
         EXPECT_EQ(sent.value(u"width_points"_s).toDouble(), c.width);
         EXPECT_EQ(sent.value(u"height_points"_s).toDouble(), c.height);
     }
+}
+
+// A server is told the size of the page its label is laid out on: a dual
+// label's paper two labels high, a size of a fraction of a point to the
+// hundredth, alone or in a batch.
+TEST_F(PrintQueueDispatchTest, AServerIsToldTheSizeOfTheLabelsPage)
+{
+    const auto paper = [&](const char16_t* width, const char16_t* height, bool dual) {
+        auto* labelSize = store.context().create<QBLabelTemplate>(u"Paper"_s, *Decimal::fromString(width),
+                                                                  *Decimal::fromString(height), false);
+        QBPrintQueueEntry* made = entry(u"server:abc:Zebra"_s, labelSize);
+        made->labelDesign()->setIsDualLabel(dual);
+        return made;
+    };
+    // The width and height sent, and those of the page rule of the HTML sent with them.
+    const auto sizes = [](const QJsonObject& label) {
+        static const QRegularExpression rule(uR"(@page \{ size: ([0-9.]+)pt ([0-9.]+)pt;)"_s);
+        const QRegularExpressionMatch page = rule.match(label.value(u"html"_s).toString());
+        return std::tuple(label.value(u"width_points"_s).toDouble(), label.value(u"height_points"_s).toDouble(),
+                          page.captured(1).toDouble(), page.captured(2).toDouble());
+    };
+    using Sizes = std::tuple<double, double, double, double>;
+
+    const QList<QBPrintQueueEntry*> dual{paper(u"1", u"0.5", true)};
+    queue.printEntries(dual, {});
+    ASSERT_TRUE(waitUntil([&] { return allPrinted(dual); }));
+    EXPECT_EQ(sizes(body(jobs().last())), Sizes(72, 72, 72, 72));
+
+    const QList<QBPrintQueueEntry*> batch{paper(u"1.3", u"0.9", false), paper(u"1", u"0.5", true)};
+    queue.printEntries(batch, {});
+    ASSERT_TRUE(waitUntil([&] { return allPrinted(batch); }));
+    const QJsonArray labels = body(jobs().last()).value(u"labels"_s).toArray();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(sizes(labels[0].toObject()), Sizes(93.6, 64.8, 93.6, 64.8));
+    EXPECT_EQ(sizes(labels[1].toObject()), Sizes(72, 72, 72, 72));
 }
 
 TEST_F(PrintQueueDispatchTest, ASizeMismatchIsReportedWithItsSuggestionAndTheEntriesStayPending)

@@ -232,3 +232,25 @@ TEST_F(LabelPreviewViewTest, TextsAreDrawnWithTheirValuesAndTinyFontsAtTheFloor)
     EXPECT_EQ(paint(u"SN"_s, 4, {}), paint(u"SN"_s, 1, {}));
     EXPECT_NE(paint(u"SN"_s, 4, {}), paint(u"SN"_s, 9, {}));
 }
+
+// A code whose value needs modules finer than a 203-dpi printer's dots is
+// marked on the label and named under it; with a value that fits, neither.
+TEST_F(LabelPreviewViewTest, ACodeOfFinerModulesIsMarkedAndNamedUnderTheLabel)
+{
+    // 70 of 162 points: room for the eight characters at a unit of the fine
+    // grid a module, not of the thermal one.
+    const LabelElement code{.type = LabelElementType::Barcode, .x = 0.05, .y = 0.1, .width = 70.0 / 162,
+                            .height = 0.5, .content = u"{{item_sku}}"_s};
+    LabelPreviewView view(design({code}, size(u"2.25"_s, u"1.25"_s)), {{u"{{item_sku}}"_s, u"PICK-001"_s}}, 162, 90);
+    const auto isOrange = [](const QColor& color) {
+        return color.red() > 200 && color.green() > 100 && color.green() < 200 && color.blue() < 80;
+    };
+    EXPECT_EQ(view.fineSymbolWarning(), u"may not scan on 203-dpi printers"_s);
+    EXPECT_GT(view.sizeHint().height(), 90);
+    EXPECT_GT(pixelsLike(drawn(view), isOrange), 10);
+
+    view.setResolvedFields({{u"{{item_sku}}"_s, u"A1"_s}});
+    EXPECT_FALSE(view.fineSymbolWarning());
+    EXPECT_EQ(view.sizeHint(), QSize(162, 90));
+    EXPECT_EQ(pixelsLike(drawn(view), isOrange), 0);
+}

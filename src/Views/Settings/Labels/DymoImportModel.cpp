@@ -32,14 +32,15 @@ bool DymoImportModel::parseDymoFile(const QString& path)
         fail(parsed.error().message);
         return false;
     }
-    const std::optional<QBLabelTemplate*> labelSize = templateFor(parsed.value());
+    const std::optional<DymoImportService::LabelSizeChoice> labelSize = labelSizeFor(parsed.value());
     if (!labelSize)
         return false;
     m_importDetectedModelNumber = parsed.value().modelNumber;
     m_importParseResult = std::move(parsed).value();
     // "Box Label.dymo" is "Box Label"; "Box.v2.dymo" keeps its "v2".
     m_importName = QFileInfo(path).completeBaseName();
-    m_importTemplate = *labelSize;
+    m_importTemplate = labelSize->labelSize;
+    m_sizeNote = labelSize->note ? std::optional(std::pair(labelSize->labelSize, *labelSize->note)) : std::nullopt;
     m_importTemplateSearch.clear();
     m_showingImportPreview = true;
     Q_EMIT importChanged();
@@ -47,31 +48,18 @@ bool DymoImportModel::parseDymoFile(const QString& path)
     return true;
 }
 
-std::optional<QBLabelTemplate*> DymoImportModel::templateFor(const DymoParseResult& result)
+std::optional<DymoImportService::LabelSizeChoice> DymoImportModel::labelSizeFor(const DymoParseResult& result)
 {
     ModelContext& context = m_screen.context();
-    if (const std::optional<QString>& number = result.modelNumber) {
-        for (QBLabelTemplate* labelSize : m_screen.labelTemplates()) {
-            if (labelSize->name().contains(*number))
-                return labelSize;
-        }
-        const Result<DymoImportService::TemplateMatch> match =
-            DymoImportService::findOrCreateTemplate(*number, context);
-        if (!match) {
-            fail(match.error().message);
-            return std::nullopt;
-        }
-        if (QBLabelTemplate* labelSize = match.value().labelSize) {
-            if (match.value().inserted && !SaveFeedback::save(context, {labelSize}, {}, m_toasts))
-                return std::nullopt;
-            return labelSize;
-        }
-    }
-    QBLabelTemplate* custom =
-        DymoImportService::createCustomTemplate(result.printableWidth, result.printableHeight, context);
-    if (custom && !SaveFeedback::save(context, {custom}, {}, m_toasts))
+    const Result<DymoImportService::LabelSizeChoice> choice = DymoImportService::chooseLabelSize(result, context);
+    if (!choice) {
+        fail(choice.error().message);
         return std::nullopt;
-    return custom;
+    }
+    QBLabelTemplate* labelSize = choice.value().labelSize;
+    if (choice.value().inserted && !SaveFeedback::save(context, {labelSize}, {}, m_toasts))
+        return std::nullopt;
+    return choice.value();
 }
 
 void DymoImportModel::setImportName(const QString& name)
@@ -117,6 +105,8 @@ std::optional<QString> DymoImportModel::templateWarning() const
     if (!m_importTemplate || !m_importParseResult)
         return std::nullopt;
     QStringList notes;
+    if (m_sizeNote && m_sizeNote->first == m_importTemplate)
+        notes.append(m_sizeNote->second);
     if (m_importDetectedModelNumber && !m_importTemplate->name().contains(*m_importDetectedModelNumber))
         notes.append(tr("Original design was for %1. Elements may need repositioning.").arg(*m_importDetectedModelNumber));
     // Square labels suit either way round.
@@ -146,6 +136,7 @@ void DymoImportModel::cancelImport()
     m_importName.clear();
     m_importTemplate = nullptr;
     m_importDetectedModelNumber.reset();
+    m_sizeNote.reset();
     Q_EMIT importChanged();
     Q_EMIT previewChanged();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Labels/DymoParseResult.h"
+#include "Services/Labels/DymoImportService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>
@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class LabelDesignsSettingsModel;
 class QBLabelDesign;
@@ -40,9 +41,10 @@ public:
 
     // The screen's label sizes whose name or size text holds the search, ignoring case.
     QList<QBLabelTemplate*> filteredImportTemplates() const;
-    // The note that the chosen size was not made for the file's model
-    // number, or lies the other way round (portrait for a landscape design,
-    // or the reverse); none when neither holds.
+    // The note that the design keeps the file's own size while that size
+    // is chosen, that the chosen size was not made for the file's model
+    // number, or that it lies the other way round (portrait for a landscape
+    // design, or the reverse); none when none holds.
     std::optional<QString> templateWarning() const;
     // A name that is not blank and a label size.
     bool canImport() const;
@@ -63,9 +65,9 @@ Q_SIGNALS:
 
 private:
     void fail(const QString& reason);
-    // The label size the file asks for, saved when made here; none after a
+    // The label size the file goes on, saved when made here; none after a
     // failure, which it has told.
-    std::optional<QBLabelTemplate*> templateFor(const DymoParseResult& result);
+    std::optional<DymoImportService::LabelSizeChoice> labelSizeFor(const DymoParseResult& result);
 
     LabelDesignsSettingsModel& m_screen;
     ToastManager& m_toasts;
@@ -74,5 +76,7 @@ private:
     QString m_importName;
     QBLabelTemplate* m_importTemplate = nullptr;
     std::optional<QString> m_importDetectedModelNumber;
+    // The size made or found for the file's own printable area, and why.
+    std::optional<std::pair<QBLabelTemplate*, QString>> m_sizeNote;
     QString m_importTemplateSearch;
 };

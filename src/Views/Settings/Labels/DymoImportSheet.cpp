@@ -2,7 +2,6 @@
 
 #include "Models/QBLabelTemplate.h"
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Views/Settings/Labels/DymoImportModel.h"
 #include "Views/Settings/Labels/LabelDesignerTexts.h"
 #include "Views/Settings/Labels/LabelDesignsSettingsModel.h"
@@ -15,7 +14,6 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,22 +87,10 @@ QDialog* DymoImportSheet::present(QWidget* parent, DymoImportModel& model, Label
 
 QWidget* DymoImportSheet::buildWarning(QWidget* parent)
 {
-    m_warningRow = new QWidget(parent);
-    m_warningRow->setObjectName(QStringLiteral("templateWarning"));
-    auto* line = new QHBoxLayout(m_warningRow);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(6);
-    m_warningSymbol = new QLabel(m_warningRow);
-    // The warning colour is the same in both appearances.
-    m_warningSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("exclamationmark.triangle.fill"),
-                                                   AppTheme::warning(), kDymoWarningSymbolSize,
-                                                   devicePixelRatioF()));
-    line->addWidget(m_warningSymbol, 0, Qt::AlignTop);
-    m_warningText =
-        ThemedLabel::make(QString(), AppTheme::captionAdaptive(), ThemedText::Level::Secondary, m_warningRow);
+    m_warningText = ThemedLabel::warning(QString(), kDymoWarningSymbolSize, parent);
     m_warningText->setObjectName(QStringLiteral("templateWarningText"));
-    m_warningText->setWordWrap(true);
-    line->addWidget(m_warningText, 1);
+    m_warningRow = m_warningText->parentWidget();
+    m_warningRow->setObjectName(QStringLiteral("templateWarning"));
     return m_warningRow;
 }
 

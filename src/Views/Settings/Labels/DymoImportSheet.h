@@ -46,7 +46,6 @@ private:
     QComboBox* m_template;
     QLineEdit* m_search;
     QWidget* m_warningRow = nullptr;
-    QLabel* m_warningSymbol = nullptr;
     QLabel* m_warningText = nullptr;
     QGroupBox* m_summary;
     QFormLayout* m_summaryRows;

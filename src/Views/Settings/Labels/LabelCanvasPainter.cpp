@@ -1,5 +1,6 @@
 #include "Views/Settings/Labels/LabelCanvasPainter.h"
 
+#include "Services/Labels/LabelRenderService.h"
 #include "Theme/AppTheme.h"
 #include "Views/Settings/Labels/LabelDesignerSamples.h"
 #include "Views/Settings/Labels/LabelPictureCache.h"
@@ -84,6 +85,13 @@ QColor selectionColor()
     return QColor(0, 122, 255);
 }
 
+bool printsFine(const LabelElement& element, const Canvas& canvas)
+{
+    return LabelRenderService::symbolPrint(element, {canvas.labelWidth, canvas.labelHeight},
+                                           LabelDesignerSamples::fields())
+        == LabelRenderService::SymbolPrint::FineSymbol;
+}
+
 QFont textFont(const LabelElement& element, double scale, const QPaintDevice& device)
 {
     return LabelStandIns::textFont(element, LabelCanvasGeometry::textSize(element.fontSize, scale), device);
@@ -110,6 +118,8 @@ void paint(QPainter& painter, const QList<LabelElement>& elements, const Canvas&
         painter.save();
         drawCanvasContent(painter, element, box, canvas, pictures);
         painter.restore();
+        if (printsFine(element, canvas))
+            LabelStandIns::drawFineSymbolMark(painter, box);
         if (isSelected) {
             painter.setPen(QPen(blue, 1));
             painter.setBrush(Qt::NoBrush);

@@ -16,11 +16,16 @@ class QPainter;
 
 // How the designer's canvas draws a label: a white card with every element
 // in list order (later ones over earlier ones), texts with sample values,
-// stand-in patterns for barcodes and QR codes, and the selection in blue.
+// stand-in patterns for barcodes and QR codes (marked when they would print
+// finer than a 203-dpi printer's dots), and the selection in blue.
 namespace LabelCanvasPainter {
 
 // The platform's blue of a selection.
 QColor selectionColor();
+
+// Whether the element, with the sample values, prints as a barcode or QR
+// code of modules finer than a 203-dpi printer's dots.
+bool printsFine(const LabelElement& element, const LabelCanvasGeometry::Canvas& canvas);
 
 // The system font of a text element, its size in points taken as device-
 // independent pixels on `device`.

@@ -3,9 +3,11 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Settings/Labels/LabelCanvasPainter.h"
 #include "Views/Settings/Labels/LabelDesignerTexts.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/FlowLayout.h"
+#include "Views/Shared/LabelStandIns.h"
 #include "Views/Shared/SegmentedPicker.h"
 #include "Views/Shared/ThemedLabel.h"
 
@@ -31,6 +33,7 @@ constexpr int kInspectorSliderSteps = 10000;
 constexpr int kInspectorSpacing = 4;
 constexpr int kInspectorFieldWidth = 60;
 constexpr int kInspectorSliderValueWidth = 36;
+constexpr int kInspectorWarningSymbolSize = 12;
 const QStringList kInspectorWeights{QStringLiteral("regular"), QStringLiteral("bold")};
 const QStringList kInspectorAlignments{QStringLiteral("leading"), QStringLiteral("center"), QStringLiteral("trailing")};
 
@@ -85,6 +88,7 @@ LabelDesignerInspector::LabelDesignerInspector(LabelDesignerModel& model, QWidge
     m_typeValue->setObjectName(QStringLiteral("inspectorType"));
     typeRow->addWidget(m_typeValue);
     column->addLayout(typeRow);
+    column->addWidget(buildFineWarning());
 
     m_contentSection = buildContentSection();
     m_formatSection = buildFormatSection();
@@ -108,6 +112,8 @@ LabelDesignerInspector::LabelDesignerInspector(LabelDesignerModel& model, QWidge
     connect(&m_model, &LabelDesignerModel::elementsChanged, this, &LabelDesignerInspector::refresh);
     connect(&m_model, &LabelDesignerModel::selectionChanged, this, &LabelDesignerInspector::refresh);
     connect(&m_model, &LabelDesignerModel::designChanged, this, &LabelDesignerInspector::rebuildChips);
+    // A new label size changes what fits.
+    connect(&m_model, &LabelDesignerModel::designChanged, this, &LabelDesignerInspector::refresh);
     rebuildChips();
     refresh();
 }
@@ -115,6 +121,20 @@ LabelDesignerInspector::LabelDesignerInspector(LabelDesignerModel& model, QWidge
 QLabel* LabelDesignerInspector::fieldLabel(const QString& text)
 {
     return ThemedLabel::make(text, AppTheme::font(AppTheme::TextStyle::Caption), ThemedText::Level::Secondary, this);
+}
+
+QWidget* LabelDesignerInspector::buildFineWarning()
+{
+    m_fineWarning = ThemedLabel::warning(LabelStandIns::fineSymbolWarning(), kInspectorWarningSymbolSize, this);
+    m_fineWarningRow = m_fineWarning->parentWidget();
+    m_fineWarningRow->setObjectName(QStringLiteral("fineSymbolWarning"));
+    m_fineWarningRow->hide();
+    return m_fineWarningRow;
+}
+
+QLabel* LabelDesignerInspector::fineSymbolWarning() const
+{
+    return m_fineWarningRow->isHidden() ? nullptr : m_fineWarning;
 }
 
 QWidget* LabelDesignerInspector::buildContentSection()
@@ -286,6 +306,7 @@ void LabelDesignerInspector::refresh()
                                 && type != LabelElementType::QrCode);
     m_formatSection->setHidden(type != LabelElementType::Barcode);
     m_textStyleSection->setHidden(type != LabelElementType::Text);
+    m_fineWarningRow->setHidden(!LabelCanvasPainter::printsFine(element, m_model.canvas()));
 
     // Setting a field's text only when it says something else keeps the user's cursor and typing.
     if (const QString content = element.content.value_or(QString()); m_content->text() != content)

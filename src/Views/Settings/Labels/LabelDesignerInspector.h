@@ -24,6 +24,9 @@ public:
     explicit LabelDesignerInspector(LabelDesignerModel& model, QWidget* parent = nullptr);
 
     QLabel* typeValue() const { return m_typeValue; }
+    // The note that the selected code prints finer than a 203-dpi printer's
+    // dots; null while it is hidden.
+    QLabel* fineSymbolWarning() const;
     QLineEdit* contentField() const { return m_content; }
     const QList<QToolButton*>& chips() const { return m_chips; }
     SegmentedPicker* formatPicker() const { return m_format; }
@@ -43,6 +46,7 @@ private:
         QLabel* value;
     };
 
+    QWidget* buildFineWarning();
     QWidget* buildContentSection();
     QWidget* buildFormatSection();
     QWidget* buildTextStyleSection();
@@ -55,6 +59,8 @@ private:
 
     LabelDesignerModel& m_model;
     QLabel* m_typeValue = nullptr;
+    QWidget* m_fineWarningRow = nullptr;
+    QLabel* m_fineWarning = nullptr;
     QWidget* m_contentSection = nullptr;
     QLineEdit* m_content = nullptr;
     FlowLayout* m_chipFlow = nullptr;

@@ -37,4 +37,12 @@ QString resolvePlaceholders(const QString& text)
     return LabelPlaceholders::withSamples(text, kCanvasSamples);
 }
 
+QMap<QString, QString> fields()
+{
+    QMap<QString, QString> samples;
+    for (const LabelPlaceholder placeholder : kLabelPlaceholders.allCases())
+        samples.insert(kLabelPlaceholders.raw(placeholder), kCanvasSamples.raw(placeholder));
+    return samples;
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // The fixed values the designer's canvas shows for placeholder tokens, so a
@@ -10,5 +11,7 @@ namespace LabelDesignerSamples {
 // Every token of a known placeholder replaced by its sample, exactly and
 // case-sensitively; any other text in braces stays as typed.
 QString resolvePlaceholders(const QString& text);
+// Every placeholder's token with its sample, as the values of a label.
+QMap<QString, QString> fields();
 
 }

@@ -151,6 +151,14 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
          LabelElementType::Barcode, u"12345"_s},
         {"barcode without data", object(u"BarcodeObject"_s, formattedText({u"caption"_s})), LabelElementType::Barcode,
          u"{{barcode}}"_s},
+        {"barcode of DYMO Connect", object(u"BarcodeObject"_s, DymoLabelFiles::barcode(u" SKU-1042 "_s)),
+         LabelElementType::Barcode, u"SKU-1042"_s},
+        {"barcode's first listed data", object(u"BarcodeObject"_s, DymoLabelFiles::barcode({}, {u"SKU-7"_s, u"SKU-8"_s})),
+         LabelElementType::Barcode, u"SKU-7"_s},
+        {"barcode's text before its data", object(u"BarcodeObject"_s, u"<Text>T-1</Text>"_s + DymoLabelFiles::barcode(u"D-1"_s)),
+         LabelElementType::Barcode, u"T-1"_s},
+        {"barcode of empty data", object(u"BarcodeObject"_s, DymoLabelFiles::barcode({}, {QString(), u"SKU-9"_s})),
+         LabelElementType::Barcode, u"{{barcode}}"_s},
         {"shape", object(u"ShapeObject"_s, u"<ShapeType>Rectangle</ShapeType>"_s), LabelElementType::Rectangle,
          std::nullopt},
         {"image", object(u"ImageObject"_s, u"<Data>bm90IGEgcGljdHVyZQ==</Data>"_s), LabelElementType::Image,
@@ -161,6 +169,9 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
          LabelElementType::QrCode, u"SN-7"_s},
         {"QR code without data", object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {})),
          LabelElementType::QrCode, u"{{barcode}}"_s},
+        {"QR code's first listed data",
+         object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {}, u"holder"_s, {u"SN-3"_s, u"SN-4"_s})),
+         LabelElementType::QrCode, u"SN-3"_s},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -434,6 +445,68 @@ TEST_F(DymoImportRecordsTest, TemplatesComeFromLiveSizesThenTheCatalogue)
                                       u"SELECT name FROM QBLabelTemplate WHERE syncStatusRaw != 'deleted' ORDER BY name"_s, 0),
               (QStringList{u"Custom 0.33\" \u00d7 2.00\""_s, u"Custom 2.25\" \u00d7 1.25\""_s,
                            u"Custom 2.25\" \u00d7 1.25\""_s, u"Dymo 30252 Address"_s}));
+}
+
+// A file goes on its model's size when its printable area lies within it
+// (DYMO Connect's is the paper less the printer's margins), on a size of its
+// own, with a note, when the area is larger, and on a custom size without a
+// model the catalogue knows.
+TEST_F(DymoImportRecordsTest, AFileLargerThanItsModelsSizeKeepsItsOwnSize)
+{
+    const auto choose = [&](const char* labelName, const char* width, const char* height) {
+        const DymoParseResult result = parsed(DymoLabelFiles::label(textWith({}), QString::fromLatin1(labelName),
+                                                                    QString::fromLatin1(width), QString::fromLatin1(height)));
+        Result<DymoImportService::LabelSizeChoice> choice = DymoImportService::chooseLabelSize(result, store.context());
+        EXPECT_TRUE(choice);
+        EXPECT_TRUE(store.context().save());
+        return choice ? choice.value() : DymoImportService::LabelSizeChoice{};
+    };
+    const auto inches = [](const QBLabelTemplate* labelSize) {
+        return labelSize ? std::pair(labelSize->widthInches().toString(), labelSize->heightInches().toString())
+                         : std::pair(QString(), QString());
+    };
+
+    const auto jewelry = choose("Jewelry30299", "2.04", "0.76");
+    ASSERT_TRUE(jewelry.labelSize);
+    EXPECT_TRUE(jewelry.inserted);
+    EXPECT_EQ(jewelry.labelSize->name(), u"Jewelry30299 2.04\" \u00d7 0.76\""_s);
+    EXPECT_EQ(inches(jewelry.labelSize), std::pair(u"2.04"_s, u"0.76"_s));
+    EXPECT_EQ(jewelry.note, u"The file's printable area (2.04\" × 0.76\") is larger than a 30299 label "
+                            u"(2.1875\" × 0.5\"), so the design keeps the file's own size."_s);
+    // Another file of that stock takes the same size; a file of the model's
+    // own size never lands on it.
+    const auto again = choose("30299 Ring", "2.04", "0.76");
+    EXPECT_EQ(again.labelSize, jewelry.labelSize);
+    EXPECT_FALSE(again.inserted);
+    EXPECT_TRUE(again.note);
+    const auto catalogue = choose("Jewelry30299", "2.1875", "0.5");
+    EXPECT_EQ(catalogue.labelSize->name(), u"Dymo 30299 Jewelry Label"_s);
+    EXPECT_TRUE(catalogue.inserted);
+    EXPECT_FALSE(catalogue.note);
+
+    const struct {
+        const char* name;
+        const char* width;
+        const char* height;
+        const char16_t* sizeName;
+        bool note;
+    } files[] = {
+        // The paper less the printer's margins, or a rounding over it.
+        {"Address30252", "3.21", "0.9966666", u"Dymo 30252 Address", false},
+        {"Address30252", "3.55", "1.14", u"Dymo 30252 Address", false},
+        // A 4 x 6 inch label laid out landscape.
+        {"XL1744907", "5.8", "3.8", u"Dymo 1744907 4XL Shipping (4x6)", false},
+        {"Address30252", "3.6", "1.1", u"Address30252 3.60\" \u00d7 1.10\"", true},
+        {"", "2.25", "1.25", u"Custom 2.25\" \u00d7 1.25\"", false},
+        {"Tag 99999", "2.25", "1.25", u"Custom 2.25\" \u00d7 1.25\"", false},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(std::string(file.name) + " " + file.width + " x " + file.height);
+        const auto choice = choose(file.name, file.width, file.height);
+        ASSERT_TRUE(choice.labelSize);
+        EXPECT_EQ(choice.labelSize->name(), QString::fromUtf16(file.sizeName));
+        EXPECT_EQ(choice.note.has_value(), file.note);
+    }
 }
 
 TEST_F(DymoImportRecordsTest, TheDesignKeepsItsPicturesAsLabelImages)

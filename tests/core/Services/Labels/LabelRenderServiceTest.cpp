@@ -24,9 +24,9 @@
 
 // Reaches the renderer's private generators, which only the page uses.
 struct LabelRenderServiceProbe {
-    static auto code128(const QString& text, double w, double h)
+    static auto code128(const QString& text, double w, double h, SymbolSvg::Grid grid = SymbolSvg::Grid::Thermal)
     {
-        return LabelRenderService::generateCode128Image(text, w, h);
+        return LabelRenderService::generateCode128Image(text, w, h, grid);
     }
     static auto upcA(const QString& text, double w, double h)
     {
@@ -350,6 +350,23 @@ TEST(LabelBarcodes, Code128AndQrKeepWholeModulesAndAQuietZone)
     EXPECT_FALSE(Probe::code128(QStringLiteral("SN"), 7200, 45));
     // Forty characters are more modules than 211 units.
     EXPECT_FALSE(Probe::code128(QString(40, u'x'), 150, 45));
+    // Too many modules for a thermal unit each, a code fits the fine grid:
+    // two 300-dpi dots a module, with its quiet zone where there is room.
+    const QString sku = QStringLiteral("BRKT-ALU-30X30");
+    const int skuModules = int(ZintEncoder::code128(sku, 0)->size());
+    EXPECT_FALSE(Probe::code128(sku, 110, 30));
+    const auto fine = Probe::code128(sku, 110, 30, SymbolSvg::Grid::Fine);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(ownSize(fine), QSize(146, 40));
+    EXPECT_EQ(symbolModuleWidth(printed(fine, kFineDpi), 20, skuModules), 2);
+    EXPECT_GE(runsAlongRow(printed(fine, kFineDpi), 20).first().length, 20);
+    EXPECT_EQ(decoded(printed(fine, kFineDpi)), sku);
+    EXPECT_FALSE(Probe::code128(sku, 80, 30, SymbolSvg::Grid::Fine));
+    // 150 bytes take 45 modules a side: more than the 42 thermal units of 30 points, fewer than the 62 fine ones.
+    const auto fineQr = LabelRenderService::generateQRCodeImage(QString(150, u'q'), 30, 30, SymbolSvg::Grid::Fine);
+    ASSERT_TRUE(fineQr);
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QString(150, u'q'), 30, 30));
+    EXPECT_EQ(decoded(printed(fineQr, kFineDpi)), QString(150, u'q'));
     // The work-order tag asks the same encoder for two quiet modules a side.
     const auto tagModules = ZintEncoder::code128(u"WO-1A2B3C4D", 2);
     ASSERT_TRUE(tagModules);
@@ -390,8 +407,37 @@ TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
     const QString half =
         u"<div style=\"width: 72.0pt; height: 36.0pt; position: relative; overflow: hidden;\">" + line + u"</div>";
     EXPECT_EQ(documentBody(html), u"<div style=\"page-break-before: always; width: 72.0pt; height: 72.0pt; "
-                                  u"position: relative; contain: size;\">\n    "
+                                  u"position: relative; overflow: hidden; contain: size;\">\n    "
                                       + half + u"\n    " + half + u"\n</div>");
+}
+
+// A page is its label's paper to the hundredth of a point, however many
+// CSS pixels that is; the page's block is what of it the HTML-to-PDF
+// conversion lays out, whole CSS pixels, and the label keeps its own size
+// inside it.
+TEST(LabelPages, APageIsItsPaperAndItsBlockWholeCssPixelsOfIt)
+{
+    const auto odd = labelSize("1.3", "0.9");
+    QBLabelDesign design(QStringLiteral("Odd"));
+    EXPECT_FALSE(LabelRenderService::pageSize(design));
+    design.setLabelTemplate(odd.get());
+    design.setElements({LabelElement{.type = LabelElementType::Rectangle, .x = 0.5, .y = 0.5, .width = 0.5,
+                                     .height = 0.5}});
+    EXPECT_EQ(LabelRenderService::pageSize(design), QSizeF(93.6, 64.8));
+    const QString html = LabelRenderService::renderBatchHTML({{&design, {}}, {&design, {}}}, {});
+    EXPECT_TRUE(html.contains(u"@page { size: 93.6pt 64.8pt; margin: 0; }"));
+    EXPECT_EQ(html.count(u"<div style=\"page-break-before: always; width: 93.0pt; height: 64.5pt; position: "
+                         u"relative; overflow: hidden; padding: 3pt; box-sizing: border-box; contain: size;\">"),
+              2);
+    EXPECT_TRUE(html.contains(u"left: 46.8pt; top: 32.4pt; width: 46.8pt; height: 32.4pt;"));
+
+    const auto third = labelSize("0.3333333333333333", "1");
+    design.setLabelTemplate(third.get());
+    EXPECT_EQ(LabelRenderService::pageSize(design), QSizeF(24, 72));
+    const auto dual = labelSize("1", "0.5");
+    design.setLabelTemplate(dual.get());
+    design.setIsDualLabel(true);
+    EXPECT_EQ(LabelRenderService::pageSize(design), QSizeF(72, 72));
 }
 
 // A long batch in parts: the pages of the whole, in order and shared out
@@ -488,24 +534,34 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
 
     EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "ABC", BarcodeFormat::UpcA)})
                     .contains(u"overflow: hidden; text-align: center; font-family: monospace; font-size: "
-                              u"14.0pt;\">\n    ABC\n</div>"));
-    LabelElement large = barcode(50, 20, "Café");
+                              u"14.0pt; line-height: 1.4; word-break: break-all;\">\n    ABC\n</div>"));
+    LabelElement large = barcode(50, 30, "Café");
     large.fontSize = 18;
-    EXPECT_TRUE(renderOne(size.get(), {large}).contains(u"font-size: 18.0pt;\">\n    Café\n</div>"));
+    EXPECT_TRUE(renderOne(size.get(), {large}).contains(u"font-size: 18.0pt; line-height: 1.4; word-break: break-all;\">\n    Café\n</div>"));
+    // A value too long for its box is shown whole: smaller, on the lines
+    // that give it the most room (here three lines of 14 characters).
+    EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "SKU-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")})
+                    .contains(u"font-size: 4.76pt; line-height: 1.4; word-break: break-all;\">\n    "
+                              u"SKU-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\n</div>"));
+    // A wide character takes two cells, and a line may end a cell short
+    // of one: fourteen cells on two lines of eight.
+    EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "日本語のコード")}).contains(u"font-size: 7.14pt;"));
 
     const LabelElement qr{.type = LabelElementType::QrCode, .width = 40.0 / 144, .height = 30.0 / 72,
                           .content = QStringLiteral("{{s}}")};
     EXPECT_EQ(requestedSize(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QStringLiteral("SN-1")}})),
               QSize(53, 40));
     EXPECT_TRUE(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QString()}})
-                    .contains(u"border: 1px solid #ccc;\">\n    QR: \n</div>"));
+                    .contains(u"font-family: monospace; font-size: 8.0pt; line-height: 1.4; word-break: break-all; "
+                              u"color: #999; border: 1px solid #ccc; box-sizing: border-box;\">\n    QR: \n</div>"));
 
     // A token no field filled never leaves the shop as a symbol.
     const LabelElement unresolvedBarcode = barcode(120, 40, "SN-{{serial_number}}");
     const QString asText = renderOne(size.get(), {unresolvedBarcode, qr});
     EXPECT_FALSE(pictureIn(asText));
-    EXPECT_TRUE(asText.contains(u"font-family: monospace; font-size: 14.0pt;\">\n    SN-{{serial_number}}\n</div>"));
-    EXPECT_TRUE(asText.contains(u"border: 1px solid #ccc;\">\n    QR: {{s}}\n</div>"));
+    EXPECT_TRUE(asText.contains(u"font-family: monospace; font-size: 14.0pt; line-height: 1.4; word-break: break-all;\">\n    "
+                                u"SN-{{serial_number}}\n</div>"));
+    EXPECT_TRUE(asText.contains(u"border-box;\">\n    QR: {{s}}\n</div>"));
     EXPECT_TRUE(pictureIn(renderOne(size.get(), {barcode(120, 40, "{{ok")})));
 
     const LabelElement picture{.type = LabelElementType::Image, .imageId = QStringLiteral("logo")};
@@ -542,6 +598,29 @@ QString renderedElement(const ElementOnLabel& where, LabelElementType type, cons
     QBLabelTemplate size(QStringLiteral("Size"), where.labelWidth, where.labelHeight, false);
     return renderOne(&size, {LabelElement{.type = type, .width = where.width, .height = where.height,
                                           .content = value, .barcodeFormat = format}});
+}
+
+// How that element prints: a symbol on one grid or the other, or its text.
+LabelRenderService::SymbolPrint printOf(const ElementOnLabel& where, LabelElementType type, const QString& value,
+                                        std::optional<BarcodeFormat> format = std::nullopt)
+{
+    const QSizeF label((where.labelWidth * Decimal(72)).toDouble(), (where.labelHeight * Decimal(72)).toDouble());
+    return LabelRenderService::symbolPrint(LabelElement{.type = type, .width = where.width, .height = where.height,
+                                                        .content = value, .barcodeFormat = format},
+                                           label, {});
+}
+
+// The printer a symbol is checked on: 203 dpi, or 300 for one of the fine
+// grid, whose modules are two of its dots.
+struct CheckedOn {
+    double dpi;
+    SymbolSvg::Grid grid;
+};
+
+CheckedOn checkedOn(LabelRenderService::SymbolPrint print)
+{
+    return print == LabelRenderService::SymbolPrint::FineSymbol ? CheckedOn{kFineDpi, SymbolSvg::Grid::Fine}
+                                                                : CheckedOn{kThermalDpi, SymbolSvg::Grid::Thermal};
 }
 
 // The element's box in points.
@@ -607,6 +686,7 @@ TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsIts
         QStringLiteral("SKU-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
     };
     int drawn = 0;
+    int fine = 0;
     int asText = 0;
     const QList<ElementOnLabel> places = barcodeElements();
     ASSERT_EQ(places.size(), 6 + 2 + 5);
@@ -616,26 +696,39 @@ TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsIts
             const QString html = renderedElement(where, LabelElementType::Barcode, value);
             const int modules = int(ZintEncoder::code128(value, 0)->size());
             const std::optional<QByteArray> svg = pictureIn(html);
+            const LabelRenderService::SymbolPrint print = printOf(where, LabelElementType::Barcode, value);
+            EXPECT_EQ(svg.has_value(), print != LabelRenderService::SymbolPrint::Text);
             if (!svg) {
                 ++asText;
                 EXPECT_TRUE(html.contains(u"font-family: monospace;")) << html.toStdString();
-                EXPECT_TRUE(html.contains(u"pt;\">\n    " + escapedForPage(value) + u"\n</div>"));
+                EXPECT_TRUE(html.contains(u"word-break: break-all;\">\n    " + escapedForPage(value) + u"\n</div>"));
+                EXPECT_GT(SymbolSvg::canvasFor(boxOf(where), SymbolSvg::Grid::Fine)->widthUnits, 0);
+                EXPECT_LT(SymbolSvg::canvasFor(boxOf(where), SymbolSvg::Grid::Fine)->widthUnits, modules);
                 continue;
             }
             ++drawn;
-            const QImage picture = printed(svg);
-            const int units = SymbolSvg::canvasFor(boxOf(where))->widthUnits;
+            const CheckedOn on = checkedOn(print);
+            fine += on.grid == SymbolSvg::Grid::Fine;
+            const QImage picture = printed(svg, on.dpi);
+            const int units = SymbolSvg::canvasFor(boxOf(where), on.grid)->widthUnits;
             const int moduleWidth = symbolModuleWidth(picture, picture.height() / 2, modules);
-            // The widest whole modules that fit, with ten light ones a side where there is room.
-            if (units >= modules + 20) {
+            if (on.grid == SymbolSvg::Grid::Fine) {
+                // Only what the thermal grid cannot hold takes the fine one, at its one unit.
+                EXPECT_LT(SymbolSvg::canvasFor(boxOf(where))->widthUnits, modules);
+                EXPECT_EQ(moduleWidth, 2);
+            } else if (units >= modules + 20) {
+                // The widest whole modules that fit, with ten light ones a side where there is room.
                 EXPECT_GE(runsAlongRow(picture, 0).first().length, 10 * moduleWidth);
                 EXPECT_GT((moduleWidth / 2 + 1) * (modules + 20), units);
             }
             EXPECT_EQ(decoded(picture), value);
-            EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
+            if (on.grid == SymbolSvg::Grid::Thermal) {
+                EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
+            }
         }
     }
     EXPECT_GT(drawn, 70);
+    EXPECT_GT(fine, 0);
     EXPECT_GT(asText, 0);
     // A 14-character serial on a standard production label.
     EXPECT_TRUE(pictureIn(renderedElement(places.first(), LabelElementType::Barcode, values.at(5))));
@@ -660,6 +753,7 @@ TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsT
         list.left(500),
     };
     int drawn = 0;
+    int fine = 0;
     int asText = 0;
     for (const ElementOnLabel& where : places) {
         for (const QString& value : values) {
@@ -668,25 +762,33 @@ TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsT
             const std::optional<QByteArray> svg = pictureIn(html);
             if (!svg) {
                 ++asText;
-                EXPECT_TRUE(html.contains(u"border: 1px solid #ccc;\">\n    QR: " + escapedForPage(value) + u"\n</div>"));
+                EXPECT_TRUE(html.contains(u"box-sizing: border-box;\">\n    QR: " + escapedForPage(value) + u"\n</div>"));
                 continue;
             }
             ++drawn;
-            const QImage picture = printed(svg);
+            const CheckedOn on = checkedOn(printOf(where, LabelElementType::QrCode, value));
+            fine += on.grid == SymbolSvg::Grid::Fine;
+            const QImage picture = printed(svg, on.dpi);
             // A square of whole modules, each an even number of dots, centred in the box.
             const int modules = ZintEncoder::qrCode(value.toUtf8())->width;
             const QRect symbol = darkBounds(picture);
             EXPECT_EQ(symbol.width(), symbol.height());
             EXPECT_EQ(symbol.width() % (2 * modules), 0) << symbol.width() << " dots for " << modules << " modules";
+            if (on.grid == SymbolSvg::Grid::Fine) {
+                EXPECT_EQ(symbol.width(), 2 * modules);
+            }
             EXPECT_LE(std::abs(symbol.left() - (picture.width() - 1 - symbol.right())), 8);
             EXPECT_LE(std::abs(symbol.top() - (picture.height() - 1 - symbol.bottom())), 8);
             if (symbol.width() % modules == 0)
                 expectWholeModuleSquares(picture, symbol, symbol.width() / modules);
             EXPECT_EQ(decoded(picture), value);
-            EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
+            if (on.grid == SymbolSvg::Grid::Thermal) {
+                EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
+            }
         }
     }
     EXPECT_GT(drawn, 10);
+    EXPECT_GT(fine, 0);
     EXPECT_GT(asText, 0);
 }
 
@@ -714,18 +816,21 @@ TEST(LabelBarcodesOnLabels, UpcAndEanWithRightCheckDigitsDecodeAndAWrongOnePrint
             if (!item.read) {
                 EXPECT_FALSE(svg);
                 EXPECT_TRUE(html.contains(u"font-family: monospace;"));
-                EXPECT_TRUE(html.contains(u"pt;\">\n    " + value + u"\n</div>"));
+                EXPECT_TRUE(html.contains(u"break-all;\">\n    " + value + u"\n</div>"));
                 continue;
             }
             if (!svg) {
-                // Only a box narrower than the 95 modules at a unit each prints the digits.
-                EXPECT_LT(SymbolSvg::canvasFor(boxOf(where))->widthUnits, kUpcBarModules);
+                // Only a box narrower than the 95 modules at a fine unit each prints the digits.
+                EXPECT_LT(SymbolSvg::canvasFor(boxOf(where), SymbolSvg::Grid::Fine)->widthUnits, kUpcBarModules);
                 continue;
             }
-            const QImage picture = printed(svg);
+            const CheckedOn on = checkedOn(printOf(where, LabelElementType::Barcode, value, item.format));
+            const QImage picture = printed(svg, on.dpi);
             EXPECT_GT(symbolModuleWidth(picture, picture.height() / 2, kUpcBarModules), 0);
             EXPECT_EQ(decoded(picture), QString::fromLatin1(item.read));
-            EXPECT_EQ(decoded(printed(svg, kFineDpi)), QString::fromLatin1(item.read));
+            if (on.grid == SymbolSvg::Grid::Thermal) {
+                EXPECT_EQ(decoded(printed(svg, kFineDpi)), QString::fromLatin1(item.read));
+            }
         }
     }
 }

@@ -231,6 +231,33 @@ TEST_F(DymoImportSheetTest, FilesOfOtherStockGetASizeMadeAndKeptOnCancel)
     EXPECT_TRUE(store.context().fetch<QBLabelDesign>().value().isEmpty());
 }
 
+// A file whose printable area is larger than its stock goes on a size of
+// its own, which the warning says while that size is chosen.
+TEST_F(DymoImportSheetTest, AFileLargerThanItsStockKeepsItsOwnSizeAndTheWarningSaysSo)
+{
+    QBLabelTemplate* stock = size(u"Dymo 30299 Jewelry Label"_s, u"2.1875", u"0.5");
+    LabelDesignsSettingsView screen(store.context(), toasts, dialogs);
+    screen.show();
+    DymoImportSheet* sheet =
+        choose(screen, write(u"Rings.dymo"_s, DymoLabelFiles::label({}, u"Jewelry30299"_s, u"2.04"_s, u"0.76"_s)));
+    ASSERT_TRUE(sheet);
+    const QString own = u"Jewelry30299 2.04\" \u00d7 0.76\" (2.04\" x 0.76\")"_s;
+    EXPECT_TRUE(waitUntil([&] { return sheet->templatePicker()->currentText() == own; }));
+    ASSERT_TRUE(sheet->warning());
+    EXPECT_EQ(sheet->warning()->text(), u"The file's printable area (2.04\" \u00d7 0.76\") is larger than a 30299 "
+                                        u"label (2.1875\" \u00d7 0.5\"), so the design keeps the file's own size."_s);
+
+    pick(sheet->templatePicker(), sheet->templatePicker()->findText(u"Dymo 30299 Jewelry Label (2.1875\" x 0.5\")"_s));
+    EXPECT_FALSE(sheet->warning());
+    pick(sheet->templatePicker(), sheet->templatePicker()->findText(own));
+    EXPECT_TRUE(sheet->warning());
+    sheet->importButton()->click();
+    ASSERT_TRUE(screen.designerSheet());
+    const QBLabelDesign& design = screen.designerSheet()->findChild<LabelDesignerView*>()->model().design();
+    EXPECT_NE(design.labelTemplate(), stock);
+    EXPECT_EQ(design.labelTemplate()->heightInches(), *Decimal::fromString(u"0.76"));
+}
+
 TEST_F(DymoImportSheetTest, FailuresAreToastsAndLeaveNothingBehind)
 {
     LabelDesignsSettingsView screen(store.context(), toasts, dialogs);

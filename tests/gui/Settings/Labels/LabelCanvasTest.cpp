@@ -142,6 +142,8 @@ protected:
         const Geometry::Canvas canvas = Geometry::canvasFor(nullptr);
         QImage image((canvas.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
+        // What the card leaves uncovered must compare equal too.
+        image.fill(Qt::transparent);
         LabelPictureCache pictures(store.context());
         QPainter painter(&image);
         LabelCanvasPainter::paint(painter, elements, canvas, std::nullopt, pictures);

@@ -294,6 +294,30 @@ TEST_F(LabelDesignerTest, TheInspectorShowsTheFieldsOfTheSelectedTypeAndWritesOn
     EXPECT_EQ(designer.inspectorPane()->findChild<QLabel*>()->text(), u"Select an element to edit its properties"_s);
 }
 
+// A code whose sample value needs modules finer than a 203-dpi printer's
+// dots says so in the inspector while selected; widened, it no longer does.
+TEST_F(LabelDesignerTest, ACodeOfFinerModulesSaysItMayNotScanAt203Dpi)
+{
+    // 70 of 162 points hold the sample SKU at a unit of the fine grid a module only.
+    const LabelElement fine{.type = LabelElementType::Barcode, .x = 0.05, .y = 0.1, .width = 70.0 / 162,
+                            .height = 0.4, .content = u"{{item_sku}}"_s};
+    const LabelElement wide{.type = LabelElementType::Barcode, .x = 0.05, .y = 0.55, .width = 0.9, .height = 0.4,
+                            .content = u"{{item_sku}}"_s};
+    LabelDesignerView& designer = open(syncedDesign({text, fine, wide}, size(u"Unit"_s, u"2.25", u"1.25")));
+    LabelDesignerModel& model = designer.model();
+    LabelDesignerInspector* inspector = designer.inspector();
+    model.select(fine.id);
+    ASSERT_TRUE(inspector->fineSymbolWarning());
+    EXPECT_EQ(inspector->fineSymbolWarning()->text(), u"may not scan on 203-dpi printers"_s);
+    for (const QUuid& id : {wide.id, text.id}) {
+        model.select(id);
+        EXPECT_FALSE(inspector->fineSymbolWarning());
+    }
+    model.select(fine.id);
+    model.setBoxValue(BoxField::Width, 0.9);
+    EXPECT_FALSE(inspector->fineSymbolWarning());
+}
+
 TEST_F(LabelDesignerTest, FontSizesAreFiniteNumbersInTheUsersLocale)
 {
     const DefaultLocale german(u"de_DE"_s);

@@ -39,25 +39,70 @@ bool isSymbol(const LabelElement& element)
     return element.type == LabelElementType::Barcode || element.type == LabelElementType::QrCode;
 }
 
-// The values of the design's barcodes and QR codes that print as symbols
-// rather than as text, twice over on a dual label's two halves.
-QStringList drawnSymbols(const LibraryDesignDef& definition, QBLabelTemplate& size, const Fields& fields)
+// What a page of one design is expected to show of its codes.
+struct ExpectedPage {
+    // The codes read at 203 dpi, and those read at 300 (finer ones too).
+    QStringList at203;
+    QStringList at300;
+    // Codes printed as text: what must be read whole, and where.
+    QList<std::pair<QString, QRectF>> texts;
+};
+
+ExpectedPage expectedPage(const LibraryDesignDef& definition, const QBLabelTemplate& size, const Fields& fields)
 {
-    QStringList values;
-    for (const LabelElement& element : definition.elements) {
-        if (!isSymbol(element))
-            continue;
-        QBLabelDesign alone(definition.displayName());
-        alone.setLabelTemplate(&size);
-        alone.setElements({element});
-        const QString html = LabelRenderService::renderBatchHTML({{&alone, fields}}, {});
-        if (html.contains(u"<svg "))
-            values.append(LabelRenderService::substitute(*element.content, fields));
+    ExpectedPage page;
+    const QSizeF label = size.sizeInPoints();
+    // A dual label's second copy is drawn under the first.
+    for (int copy = 0; copy < (definition.isDual ? 2 : 1); ++copy) {
+        for (const LabelElement& element : definition.elements) {
+            if (!isSymbol(element))
+                continue;
+            const QString value = LabelRenderService::substitute(*element.content, fields);
+            switch (LabelRenderService::symbolPrint(element, label, fields)) {
+            case LabelRenderService::SymbolPrint::Symbol:
+                page.at203.append(value);
+                page.at300.append(value);
+                break;
+            case LabelRenderService::SymbolPrint::FineSymbol:
+                page.at300.append(value);
+                break;
+            case LabelRenderService::SymbolPrint::Text:
+                page.texts.append({element.type == LabelElementType::QrCode ? u"QR: " + value : value,
+                                   QRectF(element.x * label.width(), element.y * label.height() + copy * label.height(),
+                                          element.width * label.width(), element.height * label.height())});
+                break;
+            }
+        }
     }
-    if (definition.isDual)
-        values += values;
-    values.sort();
-    return values;
+    page.at203.sort();
+    page.at300.sort();
+    return page;
+}
+
+// Whether every value of `part` is in `whole`, as often.
+bool isWithin(const QStringList& part, QStringList whole)
+{
+    for (const QString& value : part) {
+        if (!whole.removeOne(value))
+            return false;
+    }
+    return true;
+}
+
+// The words whose middle lies in the box, joined in reading order, when all
+// of them lie inside it; what pokes out is cut on the label.
+QString wholeTextIn(const QList<PrintedLabels::Word>& words, const QRectF& box)
+{
+    QString text;
+    const QRectF inside = box.adjusted(-1, -1, 1, 1);
+    for (const PrintedLabels::Word& word : words) {
+        if (!box.contains(word.box.center()))
+            continue;
+        if (!inside.contains(word.box))
+            return QString();
+        text += word.text;
+    }
+    return text;
 }
 
 struct PrintedSize {
@@ -65,22 +110,23 @@ struct PrintedSize {
     std::vector<std::unique_ptr<QBLabelDesign>> designs;
     QList<LabelRenderService::BatchEntry> entries;
     QStringList names;
-    QList<QStringList> expected;
+    QList<ExpectedPage> expected;
 };
 
 }
 
-// Each size's designs print on one sheet of that paper, a page a design;
-// every barcode and QR code drawn on them reads back at the 203 dpi of most
-// thermal label printers and at 300 dpi.
-TEST(LabelLibraryPrinting, EveryDrawnSymbolOfEveryDesignScansAt203And300Dpi)
+// Each size's designs print on one sheet of that paper, a page a design.
+// Every barcode and QR code prints as a symbol that reads back at 300 dpi,
+// and, unless its modules had to be finer than a 203-dpi printer's dots, at
+// the 203 dpi of most thermal label printers too; or, when even those do
+// not fit its box, as its whole value, inside the box.
+TEST(LabelLibraryPrinting, EveryCodeOfEveryDesignScansOrPrintsItsWholeValue)
 {
     const Fields fields = sampleFields();
     std::map<QString, PrintedSize> bySize;
     int symbols = 0;
-    int drawn = 0;
-    QStringList drawnDesigns;
-    QStringList withSymbolsAsText;
+    int fine = 0;
+    int asText = 0;
     for (const LibraryDesignDef& definition : LabelLibraryDesigns::allDesigns()) {
         PrintedSize& sheet = bySize[definition.templateModel];
         if (!sheet.size) {
@@ -94,42 +140,42 @@ TEST(LabelLibraryPrinting, EveryDrawnSymbolOfEveryDesignScansAt203And300Dpi)
         sheet.entries.append({design.get(), fields});
         sheet.designs.push_back(std::move(design));
         sheet.names.append(definition.displayName());
-        const QStringList values = drawnSymbols(definition, *sheet.size, fields);
-        sheet.expected.append(values);
-        const int ofDesign = int(std::count_if(definition.elements.cbegin(), definition.elements.cend(), isSymbol));
-        const int drawnOfDesign = int(values.size()) / (definition.isDual ? 2 : 1);
-        symbols += ofDesign;
-        drawn += drawnOfDesign;
-        if (drawnOfDesign < ofDesign)
-            withSymbolsAsText.append(definition.displayName());
-        if (!values.isEmpty())
-            drawnDesigns.append(definition.displayName());
+        const ExpectedPage page = expectedPage(definition, *sheet.size, fields);
+        const int copies = definition.isDual ? 2 : 1;
+        symbols += int(std::count_if(definition.elements.cbegin(), definition.elements.cend(), isSymbol));
+        fine += int(page.at300.size() - page.at203.size()) / copies;
+        asText += int(page.texts.size()) / copies;
+        sheet.expected.append(page);
     }
     EXPECT_EQ(symbols, 53);
-    // The symbols near a label's bottom edge are printed too.
-    EXPECT_TRUE(drawnDesigns.contains(u"Price Tag (30373)"_s));
-    EXPECT_TRUE(drawnDesigns.contains(u"Shelf Label (30252)"_s));
 
     int read = 0;
     for (const auto& [model, sheet] : bySize) {
         SCOPED_TRACE(model.toStdString());
         QTemporaryDir folder;
-        const QSizeF page(sheet.size->widthPoints(),
-                          sheet.designs.front()->isDualLabel() ? sheet.size->widthPoints() : sheet.size->heightPoints());
-        const std::optional<QString> pdf =
-            PrintedLabels::pdf(LabelRenderService::renderBatchHTML(sheet.entries, {}), page, folder.path());
+        const std::optional<QString> pdf = PrintedLabels::pdf(LabelRenderService::renderBatchHTML(sheet.entries, {}),
+                                                              *LabelRenderService::pageSize(*sheet.designs.front()),
+                                                              folder.path());
         ASSERT_TRUE(pdf);
         ASSERT_EQ(PrintedLabels::pageCount(*pdf), sheet.entries.size());
-        for (const int dpi : {203, 300}) {
-            const QList<QStringList> scanned = PrintedLabels::symbolsPerPage(*pdf, dpi, folder.path());
-            ASSERT_EQ(scanned.size(), sheet.expected.size());
-            for (qsizetype at = 0; at < scanned.size(); ++at) {
-                EXPECT_EQ(scanned[at], sheet.expected[at]) << sheet.names[at].toStdString() << " at " << dpi << " dpi";
-                if (scanned[at] == sheet.expected[at])
-                    read += int(scanned[at].size());
-            }
+        const QList<QStringList> at203 = PrintedLabels::symbolsPerPage(*pdf, 203, folder.path());
+        const QList<QStringList> at300 = PrintedLabels::symbolsPerPage(*pdf, 300, folder.path());
+        const QList<QList<PrintedLabels::Word>> words = PrintedLabels::wordsPerPage(*pdf);
+        ASSERT_EQ(at203.size(), sheet.expected.size());
+        ASSERT_EQ(at300.size(), sheet.expected.size());
+        ASSERT_EQ(words.size(), sheet.expected.size());
+        for (qsizetype at = 0; at < sheet.expected.size(); ++at) {
+            SCOPED_TRACE(sheet.names[at].toStdString());
+            const ExpectedPage& page = sheet.expected[at];
+            // A code of finer modules may read at 203 dpi too.
+            EXPECT_TRUE(isWithin(page.at203, at203[at]) && isWithin(at203[at], page.at300))
+                << at203[at].join(u", ").toStdString();
+            EXPECT_EQ(at300[at], page.at300);
+            read += int(at300[at] == page.at300 ? page.at300.size() : 0);
+            for (const auto& [text, box] : page.texts)
+                EXPECT_EQ(wholeTextIn(words[at], box), QString(text).remove(u' '));
         }
     }
-    std::cout << "[          ] " << drawn << " of " << symbols << " library symbols drawn (as text on "
-              << withSymbolsAsText.join(u", ").toStdString() << "); " << read << " reads at 203 and 300 dpi\n";
+    std::cout << "[          ] " << symbols << " library codes: " << fine << " of finer modules, " << asText
+              << " printed as text; " << read << " read at 300 dpi\n";
 }
