@@ -1771,6 +1771,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 Werte konnten nicht gelesen werden und wurden nicht importiert (Zeilen %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3609,6 +3613,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>No match</source>
         <translation>Keine Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>im Betrieb gelöscht</translation>
     </message>
 </context>
 <context>

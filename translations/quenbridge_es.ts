@@ -1771,6 +1771,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valores no se pudieron leer y no se importaron (filas %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3609,6 +3613,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>No match</source>
         <translation>Sin coincidencia</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminada en el taller</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valeurs n’ont pas pu être lues et n’ont pas été importées (lignes %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3609,6 +3613,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>No match</source>
         <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>supprimée dans l’atelier</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valori non sono stati letti e non sono stati importati (righe %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3609,6 +3613,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>No match</source>
         <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminata in laboratorio</translation>
     </message>
 </context>
 <context>

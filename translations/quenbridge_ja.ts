@@ -1771,6 +1771,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <comment>closes a sentence</comment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 個の値を読み取れず、インポートしませんでした（行 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3609,6 +3613,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>No match</source>
         <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>工房で削除済み</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@ std::shared_ptr<GoogleConfigSender> GoogleConfigSender::of(IntegrationService& s
     if (!sender) {
         sender = std::make_shared<GoogleConfigSender>(service);
         senders.insert(&service, sender);
+        // A service made later at the same address is another service: it
+        // never inherits a sender still waiting on this one's request.
+        QObject::connect(&service, &QObject::destroyed, sender.get(),
+                         [key = &service] { senders.remove(key); });
     }
     return sender;
 }
