@@ -1829,6 +1829,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
         <translation>%1 davon erhielten eine SKU, die schon eine frühere Zeile angab (Zeilen %2).</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 Werte konnten nicht gelesen werden und wurden nicht importiert (Zeilen %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3701,6 +3705,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>No match</source>
         <translation>Keine Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>im Betrieb gelöscht</translation>
     </message>
 </context>
 <context>

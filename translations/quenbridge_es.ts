@@ -1829,6 +1829,10 @@ Etiquetas de producción sobrantes: %3
         <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
         <translation>%1 de ellos recibieron un SKU que ya daba una fila anterior (filas %2).</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valores no se pudieron leer y no se importaron (filas %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3701,6 +3705,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>No match</source>
         <translation>Sin coincidencia</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminada en el taller</translation>
     </message>
 </context>
 <context>

@@ -1829,6 +1829,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
         <translation>%1 d’entre eux ont reçu un SKU déjà donné par une ligne précédente (lignes %2).</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valeurs n’ont pas pu être lues et n’ont pas été importées (lignes %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3701,6 +3705,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>No match</source>
         <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>supprimée dans l’atelier</translation>
     </message>
 </context>
 <context>

@@ -1829,6 +1829,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
         <translation>%1 di essi hanno ricevuto uno SKU già indicato da una riga precedente (righe %2).</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 valori non sono stati letti e non sono stati importati (righe %2).</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3701,6 +3705,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>No match</source>
         <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminata in laboratorio</translation>
     </message>
 </context>
 <context>

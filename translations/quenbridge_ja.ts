@@ -1829,6 +1829,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
         <translation>そのうち %1 件は、前の行と同じ SKU になりました（%2 行目）。</translation>
     </message>
+    <message>
+        <source>%1 values could not be read and were not imported (rows %2).</source>
+        <translation>%1 個の値を読み取れず、インポートしませんでした（行 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>CSVText</name>
@@ -3700,6 +3704,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>No match</source>
         <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>工房で削除済み</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
@@ -250,29 +251,48 @@ QString LocaleFormatter::abbreviatedDateEditFormat() const
     return dateEditFormatFromIcuPattern(toQString(pattern));
 }
 
+const icu::DateFormat* LocaleFormatter::abbreviatedDateReader(const QString& localeName) const
+{
+    std::unique_ptr<icu::DateFormat>& reader = m_abbreviatedDateReaders[localeName];
+    if (!reader) {
+        reader.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium,
+                                                         icu::Locale(localeName.toUtf8().constData())));
+        if (!reader) {
+            qCWarning(lcLocaleFormatter) << "No date reader for" << localeName;
+            return nullptr;
+        }
+        // A lenient calendar would roll "Feb 30" over into March.
+        reader->setCalendarLenient(false);
+    }
+    return reader.get();
+}
+
 std::optional<QDate> LocaleFormatter::dayFromAbbreviatedDate(const QString& text) const
 {
-    const QString localeName = QLocale().name();
-    if (!m_abbreviatedDateReader || m_dateReaderLocaleName != localeName) {
-        const icu::DateFormat* format = abbreviatedDateFormat();
-        if (!format)
-            return std::nullopt;
-        m_abbreviatedDateReader.reset(format->clone());
-        // A lenient calendar would roll "Feb 30" over into March.
-        m_abbreviatedDateReader->setCalendarLenient(false);
-        m_dateReaderLocaleName = localeName;
-    }
+    return dayFromAbbreviatedDate(text, {});
+}
+
+std::optional<QDate> LocaleFormatter::dayFromAbbreviatedDate(const QString& text, const QList<QLocale>& locales) const
+{
     const QString day = UserInput::trimmed(text);
     if (day.isEmpty())
         return std::nullopt;
     const icu::UnicodeString source(reinterpret_cast<const char16_t*>(day.utf16()), int32_t(day.size()));
-    icu::ParsePosition position(0);
-    const UDate read = m_abbreviatedDateReader->parse(source, position);
-    // The whole text must be the date: "Jan 5, 2025 and more" names no day.
-    if (position.getErrorIndex() >= 0 || position.getIndex() != source.length())
-        return std::nullopt;
-    // The format's calendar counts in the local time zone, as abbreviatedDate() writes.
-    return QDateTime::fromMSecsSinceEpoch(qint64(read)).date();
+    QStringList localeNames{QLocale().name()};
+    for (const QLocale& locale : locales)
+        localeNames.append(locale.name());
+    for (const QString& localeName : std::as_const(localeNames)) {
+        const icu::DateFormat* reader = abbreviatedDateReader(localeName);
+        if (!reader)
+            continue;
+        icu::ParsePosition position(0);
+        const UDate read = reader->parse(source, position);
+        // The whole text must be the date: "Jan 5, 2025 and more" names no
+        // day. The calendar counts in the local time zone, as abbreviatedDate() writes.
+        if (position.getErrorIndex() < 0 && position.getIndex() == source.length())
+            return QDateTime::fromMSecsSinceEpoch(qint64(read)).date();
+    }
+    return std::nullopt;
 }
 
 QString LocaleFormatter::formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const

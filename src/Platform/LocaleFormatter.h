@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -60,6 +62,10 @@ public:
     // and tabs around it allowed; none for anything else, a day the month
     // does not have included.
     std::optional<QDate> dayFromAbbreviatedDate(const QString& text) const;
+    // The same in the present language, then in each of `locales` in
+    // turn: a text another language wrote ("01.03.2025" read under US
+    // English) names its day too.
+    std::optional<QDate> dayFromAbbreviatedDate(const QString& text, const QList<QLocale>& locales) const;
 
     // Date and time of day in the language's long date style with the short
     // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
@@ -104,6 +110,8 @@ public:
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
     const icu::DateFormat* abbreviatedDateFormat() const;
+    // A copy of the abbreviated format of the named locale that reads strictly.
+    const icu::DateFormat* abbreviatedDateReader(const QString& localeName) const;
     const icu::number::LocalizedNumberFormatter* currencyFormatter(QStringView currencyCode) const;
     const icu::number::LocalizedNumberFormatter& integerFormatter() const;
 
@@ -113,9 +121,8 @@ private:
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
     mutable QString m_dateLocaleName;
     mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDate;
-    // A copy of the abbreviated format that reads strictly, for its locale.
-    mutable QString m_dateReaderLocaleName;
-    mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDateReader;
+    // By locale name, made on first use.
+    mutable std::map<QString, std::unique_ptr<icu::DateFormat>> m_abbreviatedDateReaders;
 
     // Date and time styles (ICU's EStyle values) to their formats, for the
     // locale in m_dateTimeLocaleName.

@@ -162,6 +162,12 @@ void FakeGoogleSheets::fail(Fault fault)
     m_faults.push_back(fault);
 }
 
+void FakeGoogleSheets::acceptOnly(const QString& token)
+{
+    const std::lock_guard lock(m_mutex);
+    m_token = token;
+}
+
 void FakeGoogleSheets::shareViewOnly(const QString& spreadsheetId)
 {
     const std::lock_guard lock(m_mutex);
@@ -246,12 +252,17 @@ FakeHttpPeer::Answer FakeGoogleSheets::handle(const Request& request)
 
 FakeHttpPeer::Answer FakeGoogleSheets::carryOut(const Request& request)
 {
-    if (request.headerValues("Authorization") != QList<QByteArray>{QByteArray("Bearer ") + kToken})
+    const QList<QByteArray> authorization = request.headerValues("Authorization");
+    if (authorization.isEmpty())
         return sheetsError(401, "UNAUTHENTICATED", u"Request is missing required authentication credential."_s);
     const Target target = targetOf(request.target);
+    const std::lock_guard lock(m_mutex);
+    if (authorization != QList<QByteArray>{"Bearer " + m_token.toUtf8()})
+        return sheetsError(401, "UNAUTHENTICATED",
+                           u"Request had invalid authentication credentials. Expected OAuth 2 access token, login "
+                           u"cookie or other valid authentication credential."_s);
     if (target.rawSlashInRange)
         return notFoundPage();
-    const std::lock_guard lock(m_mutex);
     const auto spreadsheet = m_spreadsheets.find(target.spreadsheetId);
     if (spreadsheet == m_spreadsheets.end())
         return sheetsError(404, "NOT_FOUND", u"Requested entity was not found."_s);

@@ -20,9 +20,10 @@
 // notation from the raw request target: a quoted title names a worksheet,
 // a bare cell reference ("TS9") a cell of the first worksheet, a bare
 // title its worksheet; an unknown worksheet is 400, a raw "/" in the range
-// 404, an unknown spreadsheet 404, a request without the token 401, a write
-// to a spreadsheet shared view-only 403. A write is applied whole or not at
-// all; one with a text over 50,000 characters in a cell is 400.
+// 404, an unknown spreadsheet 404, a request without the token or with
+// another token 401, a write to a spreadsheet shared view-only 403. A write
+// is applied whole or not at all; one with a text over 50,000 characters in
+// a cell is 400.
 // Errors come as {"error": {"code", "message", "status"}}. Faults are
 // scripted, each taking the next request (of its method and worksheet,
 // when it names them).
@@ -73,6 +74,10 @@ public:
     Cell cell(const QString& spreadsheetId, const QString& title, int row, int column) const;
 
     void fail(Fault fault);
+    // The one access token the service takes from now on (kToken at
+    // first): any other, the one it replaces included, is refused with 401
+    // as a revoked token is.
+    void acceptOnly(const QString& token);
     // The spreadsheet is shared with the token's user to view only: reads
     // pass, writes are refused.
     void shareViewOnly(const QString& spreadsheetId);
@@ -117,6 +122,7 @@ private:
     static Cell& cellAt(Worksheet& sheet, int row, int column);
 
     mutable std::mutex m_mutex;
+    QString m_token = QString::fromLatin1(kToken);
     QMap<QString, QList<Worksheet>> m_spreadsheets;
     QSet<QString> m_viewOnly;
     std::deque<Fault> m_faults;

@@ -33,10 +33,14 @@ QString CSVImportNotes::summary(const QString& importedText, Fallback fallback) 
     if (more && !text.isEmpty() && text.back().isLetterOrNumber())
         text = QCoreApplication::translate("CSVImportNotes", "%1.", "closes a sentence").arg(text);
     if (unreadValues > 0) {
-        const char* sentence = fallback == Fallback::ZeroOrOff
-            ? QT_TRANSLATE_NOOP("CSVImportNotes", "%1 values could not be read and were set to 0 or off (rows %2).")
-            : QT_TRANSLATE_NOOP("CSVImportNotes",
-                                "%1 values could not be read and were left at their defaults (rows %2).");
+        const char* sentence =
+            QT_TRANSLATE_NOOP("CSVImportNotes", "%1 values could not be read and were set to 0 or off (rows %2).");
+        if (fallback == Fallback::Defaults)
+            sentence = QT_TRANSLATE_NOOP("CSVImportNotes",
+                                         "%1 values could not be read and were left at their defaults (rows %2).");
+        else if (fallback == Fallback::NotImported)
+            sentence =
+                QT_TRANSLATE_NOOP("CSVImportNotes", "%1 values could not be read and were not imported (rows %2).");
         text += u' '
             + QCoreApplication::translate("CSVImportNotes", sentence)
                   .arg(locale.toString(unreadValues), rowList(unreadRows));

@@ -9,8 +9,9 @@
 // items whose SKU a stored item already holds.
 struct CSVImportNotes {
     // What an unread value became: the inventory's numbers and flags take 0
-    // or off, other imports their fields' defaults.
-    enum class Fallback { ZeroOrOff, Defaults };
+    // or off, other imports their fields' defaults; the production import
+    // takes none of them, leaving a unit as it was or at its default.
+    enum class Fallback { ZeroOrOff, Defaults, NotImported };
 
     // The result lists this many rows, then "…".
     static constexpr qsizetype kRowsListed = 8;

@@ -208,12 +208,7 @@ QList<IntegrationService::WorksheetImportGroup> CSVService::productionGroups(Pro
         group.matchedItem = matched >= 0 ? items.at(matched) : nullptr;
         group.needsMatch = group.matchedItem == nullptr;
         group.needsSerialization = group.matchedItem && !group.matchedItem->isSerialized();
-        if (!group.matchedItem)
-            continue;
-        // The rule the import updates by: a live unit with this exact serial.
-        const QSet<QString> existing = IntegrationService::knownSerialNumbers(*group.matchedItem);
-        for (Unit& unit : group.units)
-            unit.isNew = !existing.contains(unit.serialNumber);
+        IntegrationService::markKnownSerials(group.units, group.matchedItem);
     }
     return std::move(match.groups);
 }

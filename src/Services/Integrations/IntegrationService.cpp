@@ -205,10 +205,21 @@ QList<QBSerializedUnit*> IntegrationService::liveUnits(const QBInventoryItem& it
     return units;
 }
 
-QSet<QString> IntegrationService::knownSerialNumbers(const QBInventoryItem& item)
+void IntegrationService::markKnownSerials(QList<ProductionImportUnit>& units, const QBInventoryItem* item)
 {
-    QSet<QString> serials;
-    for (const QBSerializedUnit* unit : liveUnits(item))
-        serials.insert(unit->serialNumber());
-    return serials;
+    QSet<QString> live;
+    QSet<QString> deleted;
+    for (const QBSerializedUnit* unit : item ? item->serializedUnits() : QList<QBSerializedUnit*>()) {
+        if (!unit->isDeleted())
+            (unit->syncStatus() == SyncStatus::Deleted ? deleted : live).insert(unit->serialNumber());
+    }
+    for (ProductionImportUnit& unit : units) {
+        const bool wasDeletedInShop = unit.deletedInShop;
+        unit.isNew = !live.contains(unit.serialNumber);
+        unit.deletedInShop = unit.isNew && deleted.contains(unit.serialNumber);
+        if (unit.deletedInShop)
+            unit.selected = false;
+        else if (wasDeletedInShop)
+            unit.selected = true;
+    }
 }

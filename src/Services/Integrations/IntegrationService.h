@@ -117,6 +117,10 @@ public:
         qsizetype sourceRow = 0;
         // No live unit of the matched item has this serial number.
         bool isNew = true;
+        // New, but a deleted unit of the matched item has the serial: the
+        // shop deleted it. Comes unticked; ticked, it is made again beside
+        // the deleted one.
+        bool deletedInShop = false;
         bool selected = true;
         // A QBCustomer the user chose in the preview.
         std::optional<PersistentIdentifier> resolvedCustomerId;
@@ -193,11 +197,13 @@ public:
     // production otherwise.
     QString squareBaseURL() const;
 
-    // The serial numbers of the item's live units, exact text: what the
-    // preview marks as an update and the import updates in place. A
-    // soft-deleted unit's serial counts as new, so it is imported again
-    // rather than written into a unit that stays deleted.
-    static QSet<QString> knownSerialNumbers(const QBInventoryItem& item);
+    // Marks each unit against the units of `item` (none: every unit new),
+    // by exact serial text: an update where a live unit has the serial,
+    // what the import then updates in place; else new, and "deleted in the
+    // shop" where only a deleted unit has it. Those are unticked, so an
+    // import brings nothing back unasked; a unit that stops being one is
+    // ticked again.
+    static void markKnownSerials(QList<ProductionImportUnit>& units, const QBInventoryItem* item);
     // The item's units that are not soft-deleted, in store order.
     static QList<QBSerializedUnit*> liveUnits(const QBInventoryItem& item);
     // The first customer whose full name equals the text, letter case
@@ -353,14 +359,15 @@ public:
     // before anything is sent) and its row in the inventory tab, over the
     // first row holding its internal SKU or appended; the header goes on
     // row 1 and rows no item owns are left untouched. Then each serialized
-    // item's units go to the worksheet titled with its name, which must
-    // exist; an item named as the inventory tab is passed over with a
-    // warning. The token comes from refreshGoogleTokenIfNeeded(), else the
-    // token store. A pull only checks the token, the container and the
-    // spreadsheet id. A failure stops the run as "Push failed: …" (a
-    // refused token: "Push failed: Google token expired — …"), counting the
-    // items pushed once the tab is written. A success stamps lastPushAt on
-    // the "google_sheets" settings row.
+    // item's live units go to the worksheet titled with its name, which
+    // must exist, days as "yyyy-MM-dd"; what the worksheet held beyond them
+    // is written empty. An item named as the inventory tab is passed over
+    // with a warning. The token comes from refreshGoogleTokenIfNeeded(),
+    // else the token store. A pull only checks the token, the container and
+    // the spreadsheet id. A failure stops the run as "Push failed: …" (a
+    // token refused even after a renewal: "Push failed: Google token
+    // expired — …"), counting the items pushed once the tab is written. A
+    // success stamps lastPushAt on the "google_sheets" settings row.
     QCoro::Task<SyncResult> syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress);
 
     // Applies the rows whose `selected` is set to the inventory, in order,
@@ -411,12 +418,12 @@ public:
     // the trimmed title, letter case aside (the deleted ones only when no
     // live item bears it), matched when there is one; its units are the rows
     // with a serial number, "<title>-<k>" with k counted from 0 under the
-    // header, new unless a live unit of the item has the serial. The groups
-    // keep the context their items live in. Without a token, a container or
-    // a spreadsheet, nothing and nothing said; a worksheet that cannot be
-    // read is left out. Never throws: a failed list of worksheets or item
-    // fetch sets errorMessage() ("Production preview failed: " and why) and
-    // gives no group.
+    // header, marked by markKnownSerials(). The groups keep the context
+    // their items live in. Without a token, a container or a spreadsheet,
+    // nothing and nothing said; a worksheet that cannot be read is left
+    // out. Never throws: a failed list of worksheets or item fetch sets
+    // errorMessage() ("Production preview failed: " and why) and gives no
+    // group.
     QCoro::Task<QList<WorksheetImportGroup>> fetchProductionPreview();
     // Creates or updates the selected units of every group that has an
     // item, in a context of its own. Never throws: failures come back inside
@@ -426,17 +433,22 @@ public:
     static QString importFailedLead();
     // "Preview failed: " and why, in the interface language.
     static QString previewFailed(const QString& reason);
+    // What every Google Sheets push, single-item push and auto-apply
+    // answers while no spreadsheet id is set or it was cleared: "No Sheet
+    // ID configured — enter it in Google Sheets settings".
+    static QString noSheetIdMessage();
     // The source rows of the values importProductionUnits() will not be able
     // to read (a status no status has, a date in none of parseDate()'s
     // forms), one entry a value, in the order of the groups: those values
-    // keep the unit's default or clear its date, and the user is to be told.
-    // Only the units the import takes are looked at.
+    // are not taken, a unit keeps what it has or its default, and the user
+    // is to be told. Only the units the import takes are looked at.
     static QList<qsizetype> unreadProductionValues(const QList<WorksheetImportGroup>& groups);
 
     // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", else
-    // the abbreviated date of the user's language that the unit worksheets
-    // are written in ("Jan 5, 2025", "05.01.2025"), read as local midnight
-    // of that day; none for anything else. Main thread only.
+    // the abbreviated date unit worksheets were once written in, in the
+    // user's language or any interface language ("Jan 5, 2025",
+    // "05.01.2025", "2025/01/05"), read as local midnight of that day; none
+    // for anything else. Main thread only.
     static std::optional<QDateTime> parseDate(const QString& text);
     // Writes the values by production field name onto the unit, updating
     // the value it has for a field or adding one. A name no field bears is
@@ -495,7 +507,7 @@ public:
     // Each changed item is stamped. One save in a context of its own, with
     // lastPullAt on the "google_sheets" settings row; `itemsPulled` counts
     // the rows that changed an item. Fails with "Not connected — no access
-    // token", "Model container not available", "No Sheet ID configured" or
+    // token", "Model container not available", noSheetIdMessage() or
     // "Auto-apply failed: …". Never throws.
     QCoro::Task<SyncResult> autoApplyGoogleChanges();
     // The import preview of the Square catalog: a row per variation of
@@ -734,9 +746,9 @@ private:
     // The spreadsheet and inventory tab every Google Sheets operation
     // works on, read afresh: "direct.google.sheetId", else the Google
     // settings, else "" (nothing to work on); the tab likewise, else
-    // "Inventory". An empty text counts as absent wherever it is stored: a
-    // cleared setting never hides the configured spreadsheet nor names a
-    // tab "".
+    // "Inventory". A spreadsheet id stored empty is a cleared one and wins,
+    // so nothing is worked on; a tab name stored empty counts as absent, as
+    // no worksheet is titled "".
     struct GoogleSheetTarget {
         QString spreadsheetId;
         QString tabName;
@@ -754,7 +766,19 @@ private:
     // gives the stored token: the caller's own request then says why.
     QCoro::Task<std::optional<QString>> refreshGoogleTokenIfNeeded();
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
-    QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
+    // Trades the refresh token for a new access token, stored and given;
+    // the `stored` token when that fails, with why in `failed` when given.
+    QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken,
+                                          std::shared_ptr<std::optional<NetworkFailure>> failed = {});
+    // The Google token to send again after the Sheets API refused `refused`
+    // with 401, although it had not expired here (revoked there, or the
+    // clocks disagree): the stored token when a renewal already replaced
+    // it, else the one a renewal with the stored refresh token gives, one
+    // renewal at a time. In direct mode only: the relay's token is the
+    // relay's to renew. Without a refresh token, or when Google refuses the
+    // renewal, the unauthorized failure: the user has to reconnect. A
+    // renewal that could not be had otherwise fails with why.
+    QCoro::Task<NetworkResult<QString>> renewRefusedGoogleToken(QString refused);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
     // One Square or Sheets request with its bearer header, through the
     // provider request policy, sent again whenever the policy allows: each
@@ -762,11 +786,17 @@ private:
     // carry their idempotency key, a Sheets write sets the same cells).
     QCoro::Task<NetworkResult<RawReply>> bearerRequest(QString url, QString method, QString token,
                                                        std::optional<QByteArray> body = std::nullopt);
+    // A Sheets request: bearerRequest(), sent once more with the renewed
+    // token after a 401 (renewRefusedGoogleToken()). A token a renewal has
+    // replaced goes out as its successor at once, so the later requests of
+    // a run that began with it are not refused one by one.
+    QCoro::Task<NetworkResult<RawReply>> googleRequest(QString url, QString method, QString token,
+                                                       std::optional<QByteArray> body = std::nullopt);
 
     // Why a Google Sheets run cannot start, in the order it is checked: no
-    // token, no container, no spreadsheet id (`noSheet`); none when it can.
-    std::optional<QString> googleRunBlocker(const QString& token, const GoogleSheetTarget& target,
-                                            const QString& noSheet) const;
+    // token, no container, no spreadsheet id (noSheetIdMessage()); none
+    // when it can.
+    std::optional<QString> googleRunBlocker(const QString& token, const GoogleSheetTarget& target) const;
     // The unit worksheets of the serialized items among `items` that have
     // units; none, or why the run stops there. Skipped worksheets add a
     // warning.
@@ -862,6 +892,8 @@ private:
     QList<LocationDTO> m_squareLocations;
     ProviderTokenRefresh m_googleRefresh;
     ProviderTokenRefresh m_squareRefresh;
+    // The Google token the last renewal after a refusal replaced, and its successor.
+    std::optional<std::pair<QString, QString>> m_googleTokenSuccessor;
     // By provider; a map, so an attempt's reference stays valid while
     // another provider's begins.
     std::map<QString, DirectAttempt> m_directAttempts;

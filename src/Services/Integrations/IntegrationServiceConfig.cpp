@@ -52,7 +52,11 @@ IntegrationService::GoogleSheetTarget IntegrationService::googleSheetTarget() co
 {
     const std::optional<ProviderConfigDTO> stored = getDirectConfig(QStringLiteral("google"));
     const std::optional<ProviderConfigDTO>& loaded = m_googleConfig;
-    return {firstGivenText({stored->sheetId, loaded ? loaded->sheetId : std::nullopt}).value_or(QString()),
+    // A spreadsheet id stored empty was cleared on purpose: it stops the
+    // search, where an absent one gives way to the next source.
+    const std::optional<QString> spreadsheetId =
+        stored->sheetId ? stored->sheetId : loaded ? loaded->sheetId : std::nullopt;
+    return {spreadsheetId.value_or(QString()),
             firstGivenText({stored->sheetName, loaded ? loaded->sheetName : std::nullopt})
                 .value_or(QStringLiteral("Inventory"))};
 }

@@ -52,12 +52,20 @@ int drawRowSymbol(QPainter& painter, int x, const QRect& row, const QString& nam
     return x + size;
 }
 
-// The NEW or UPDATE mark at the trailing edge; returns its leading x.
-int drawMark(QPainter& painter, const QRect& row, bool isNew)
+// The NEW, UPDATE or "deleted in the shop" mark at the trailing edge;
+// returns its leading x.
+int drawMark(QPainter& painter, const QRect& row, const Unit& unit)
 {
     QFont font = AppTheme::fontOfSize(10, QFont::Bold, true);
-    const QString text = isNew ? ImportUnitRowDelegate::tr("NEW") : ImportUnitRowDelegate::tr("UPDATE");
-    const QColor color = isNew ? AppTheme::success() : AppTheme::accent();
+    QString text = ImportUnitRowDelegate::tr("UPDATE");
+    QColor color = AppTheme::accent();
+    if (unit.deletedInShop) {
+        text = ImportUnitRowDelegate::tr("deleted in the shop");
+        color = AppTheme::danger();
+    } else if (unit.isNew) {
+        text = ImportUnitRowDelegate::tr("NEW");
+        color = AppTheme::success();
+    }
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 2 * kMarkInsetX, metrics.height() + 2 * kMarkInsetY);
     const QRect box(row.right() - ImportUnitRowDelegate::kInset - size.width(), row.center().y() - size.height() / 2,
@@ -123,7 +131,7 @@ void ImportUnitRowDelegate::paintUnitRow(QPainter& painter, const QStyleOptionVi
     const Unit& unit = *unitAt(m_preview, m_groupIdx, unitIdx);
     const QRect row(option.rect.left(), option.rect.top(), option.rect.width(), kUnitRowHeight);
     const QColor tertiary = AppTheme::textTertiary().resolved(option.palette);
-    const int markLeft = drawMark(painter, row, unit.isNew);
+    const int markLeft = drawMark(painter, row, unit);
     int x = row.left() + kInset;
     x = drawRowSymbol(painter, x, row, unit.selected ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
                    unit.selected ? AppTheme::accent() : tertiary, kCheckSize)

@@ -40,7 +40,7 @@ QCoro::Task<> runImport(QList<ProductionImportLauncher::Group> groups, Productio
         const QString imported = (count == 1 ? ProductionImportLauncher::tr("Imported %1 unit")
                                              : ProductionImportLauncher::tr("Imported %1 units"))
                                      .arg(count);
-        toasts->show(notes.summary(imported, CSVImportNotes::Fallback::Defaults),
+        toasts->show(notes.summary(imported, CSVImportNotes::Fallback::NotImported),
                      QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
     } else {
         // The import's own errors already lead with "Import failed: "; the

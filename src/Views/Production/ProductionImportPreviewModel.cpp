@@ -184,14 +184,8 @@ void ProductionImportPreviewModel::setMatchedItem(int groupIdx, QBInventoryItem*
         return;
     m_groups.editGroup(groupIdx, [item](Group& group) { group.needsMatch = item == nullptr; });
     m_groups.editGroup(groupIdx, [item](Group& group) { group.needsSerialization = item && !item->isSerialized(); });
-    if (!item)
-        return;
-    const QSet<QString> known = IntegrationService::knownSerialNumbers(*item);
-    const qsizetype count = groups()[groupIdx].units.size();
-    for (int unitIdx = 0; unitIdx < count; ++unitIdx) {
-        m_groups.editUnit(groupIdx, unitIdx,
-                          [&known](Unit& unit) { unit.isNew = !known.contains(unit.serialNumber); });
-    }
+    if (item)
+        m_groups.editGroup(groupIdx, [item](Group& group) { IntegrationService::markKnownSerials(group.units, item); });
 }
 
 void ProductionImportPreviewModel::openCreateItem(int groupIdx)
@@ -228,9 +222,7 @@ void ProductionImportPreviewModel::itemCreated(QBInventoryItem* item)
         // The user may have switched serial tracking off in the form: the
         // import must then turn it on, or the units would not show.
         m_groups.editGroup(groupIdx, [item](Group& group) { group.needsSerialization = !item->isSerialized(); });
-        const qsizetype count = groups()[groupIdx].units.size();
-        for (int unitIdx = 0; unitIdx < count; ++unitIdx)
-            m_groups.editUnit(groupIdx, unitIdx, [](Unit& unit) { unit.isNew = true; });
+        m_groups.editGroup(groupIdx, [item](Group& group) { IntegrationService::markKnownSerials(group.units, item); });
     }
     setShowingCreateItem(false);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QStringList>
 
 #include <array>
 
@@ -152,6 +153,34 @@ TEST(LocaleFormatter, AnAbbreviatedDateReadsBackAsItsDay)
     EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("\tFeb 28, 2024 ")), QDate(2024, 2, 28));
     EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("Feb 30, 2024")), std::nullopt);
     EXPECT_EQ(formatter.dayFromAbbreviatedDate(QString()), std::nullopt);
+}
+
+// With other languages given, a day any of them wrote reads back under any
+// present language; without, only the present language's form does.
+TEST(LocaleFormatter, AnAbbreviatedDateReadsBackInTheLanguagesGiven)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const QDateTime day(QDate(2025, 3, 1), QTime(9, 0), Qt::LocalTime);
+    const QStringList names{QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
+                            QStringLiteral("fr_FR")};
+    QList<QLocale> languages;
+    for (const QString& name : names)
+        languages.append(QLocale(name));
+    for (const QString& writer : names) {
+        QString written;
+        {
+            const DefaultLocale locale(writer);
+            written = formatter.abbreviatedDate(day);
+        }
+        for (const QString& reader : names) {
+            const DefaultLocale locale(reader);
+            EXPECT_EQ(formatter.dayFromAbbreviatedDate(written, languages), day.date())
+                << writer.toStdString() << " read in " << reader.toStdString() << ": " << written.toStdString();
+        }
+    }
+    const DefaultLocale locale(QStringLiteral("en_US"));
+    EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("01.03.2025")), std::nullopt);
+    EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("31.02.2025"), languages), std::nullopt);
 }
 
 TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)

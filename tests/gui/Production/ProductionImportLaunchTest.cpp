@@ -211,7 +211,7 @@ TEST_F(ProductionImportLaunchTest, ValuesTheImportCannotReadAreReportedByTheirFi
     QCoro::waitFor(screen().productionImport().performProductionImport(groups));
     // Row 7's item matched nothing, so it is not imported and not reported;
     // an empty status is none given.
-    EXPECT_EQ(toastText(), u"Imported 5 units. 4 values could not be read and were left at their defaults "
+    EXPECT_EQ(toastText(), u"Imported 5 units. 4 values could not be read and were not imported "
                            u"(rows 3, 4, 6)."_s);
     EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Success);
 
@@ -222,6 +222,6 @@ TEST_F(ProductionImportLaunchTest, ValuesTheImportCannotReadAreReportedByTheirFi
     }
     fake.result = {u"Google Sheets"_s, true, 0, 4, {}, {}, {}};
     QCoro::waitFor(screen().productionImport().performProductionImport(groups));
-    EXPECT_EQ(toastText(), u"Imported 4 units. 2 values could not be read and were left at their defaults "
+    EXPECT_EQ(toastText(), u"Imported 4 units. 2 values could not be read and were not imported "
                            u"(rows 3, 4)."_s);
 }

@@ -157,11 +157,20 @@ TEST_F(ProductionImportPreviewTest, ChoosingACandidateMarksUpdatesByTheItemsLive
     EXPECT_EQ(head.matchedItemLabel()->text(), u"Board (B-1)"_s);
     EXPECT_FALSE(unitAt(0, 0).isNew);
     EXPECT_TRUE(unitAt(0, 1).isNew);
-    // A soft-deleted unit's serial is imported anew.
+    // A soft-deleted unit's serial is new, deleted in the shop, and left out.
     EXPECT_TRUE(unitAt(0, 2).isNew);
+    EXPECT_TRUE(unitAt(0, 2).deletedInShop);
+    EXPECT_FALSE(unitAt(0, 2).selected);
     EXPECT_FALSE(groups.value()[0].needsMatch);
     EXPECT_FALSE(view->unmatchedWarning()->isVisible());
-    EXPECT_EQ(footerText(), u"Import 3 Units"_s);
+    EXPECT_EQ(footerText(), u"Import 2 Units"_s);
+
+    // Another match makes it plainly new, and ticked.
+    preview().setMatchedItem(0, second);
+    EXPECT_FALSE(unitAt(0, 2).deletedInShop);
+    EXPECT_TRUE(unitAt(0, 2).selected);
+    EXPECT_TRUE(unitAt(0, 0).isNew);
+    preview().setMatchedItem(0, first);
     EXPECT_TRUE(view->importButton()->isEnabled());
 
     // Choosing no item asks for a match again and leaves the marks alone.

@@ -83,4 +83,17 @@ GoogleSheetWriteRows writeRows(const QList<QStringList>& rows)
     return written;
 }
 
+QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held)
+{
+    QList<QStringList> covered = rows;
+    if (covered.size() < held.size())
+        covered.resize(held.size());
+    for (qsizetype row = 0; row < held.size(); ++row) {
+        QStringList& cells = covered[row];
+        while (cells.size() < held.at(row).size())
+            cells.append(QString());
+    }
+    return covered;
+}
+
 }

@@ -36,5 +36,9 @@ QString titlesURL(const QString& host, const QString& spreadsheetId);
 QByteArray writeBody(const QString& range, const GoogleSheetWriteRows& rows);
 // Every cell a text.
 GoogleSheetWriteRows writeRows(const QList<QStringList>& rows);
+// `rows`, each padded with empty texts as far as the row `held` has at its
+// place, then rows of empty texts as long as the held rows below: written
+// from the first cell, they leave nothing of `held` outside `rows`.
+QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held);
 
 }

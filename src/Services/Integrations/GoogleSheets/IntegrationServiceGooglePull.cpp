@@ -146,7 +146,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
     // Nothing to read with is no failure of the read: nothing said.
-    if (googleRunBlocker(token, target, {}))
+    if (googleRunBlocker(token, target))
         co_return {};
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
@@ -183,8 +183,7 @@ QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
     const QString integration = QStringLiteral("Google");
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
-    if (const std::optional<QString> blocked =
-            googleRunBlocker(token, target, tr("No Sheet ID configured")))
+    if (const std::optional<QString> blocked = googleRunBlocker(token, target))
         co_return SyncResult::failure(integration, *blocked);
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);

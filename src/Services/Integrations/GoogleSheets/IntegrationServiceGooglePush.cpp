@@ -7,7 +7,6 @@
 #include "Models/QBSyncConfig.h"
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Clock.h"
-#include "Platform/LocaleFormatter.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
@@ -94,9 +93,11 @@ QStringList unitSheetHeader(const QList<QBProductionField*>& fields)
 
 QStringList unitSheetRow(const QBSerializedUnit& unit, const QList<QBProductionField*>& fields)
 {
+    // The day as "yyyy-MM-dd" on the local calendar: an import reads it in
+    // every language, where an abbreviated date reads only in its own.
     const std::optional<QDateTime> made = unit.manufacturedDate();
     QStringList row{unit.serialNumber(), SerializedUnitStatuses::displayName(unit.status()),
-                    made ? LocaleFormatter::shared().abbreviatedDate(*made) : QString(),
+                    made && made->isValid() ? made->toLocalTime().date().toString(Qt::ISODate) : QString(),
                     unit.notes().value_or(QString()), unit.itemColor().value_or(QString())};
     // A field's cell is the unit's first value naming that very record.
     QHash<const QBProductionField*, QString> valueOf;
@@ -109,11 +110,11 @@ QStringList unitSheetRow(const QBSerializedUnit& unit, const QList<QBProductionF
     return row;
 }
 
-// Every unit, deleted ones too, by serial number in code-point order
-// (SN10 before SN9), whatever the user's language.
+// The units the shop shows, deleted ones left out, by serial number in
+// code-point order (SN10 before SN9), whatever the user's language.
 QList<QStringList> unitSheet(const QBInventoryItem& item, const QList<QBProductionField*>& fields)
 {
-    QList<QBSerializedUnit*> units = item.serializedUnits();
+    QList<QBSerializedUnit*> units = IntegrationService::liveUnits(item);
     std::stable_sort(units.begin(), units.end(), [](const QBSerializedUnit* left, const QBSerializedUnit* right) {
         return NameOrder::codePointLessThan(left->serialNumber(), right->serialNumber());
     });
@@ -154,15 +155,19 @@ SyncResult finishedGoogleRun(SyncResult result)
 
 }
 
-std::optional<QString> IntegrationService::googleRunBlocker(const QString& token, const GoogleSheetTarget& target,
-                                                            const QString& noSheet) const
+QString IntegrationService::noSheetIdMessage()
+{
+    return tr("No Sheet ID configured — enter it in Google Sheets settings");
+}
+
+std::optional<QString> IntegrationService::googleRunBlocker(const QString& token, const GoogleSheetTarget& target) const
 {
     if (token.isEmpty())
         return ProviderTexts::noAccessToken();
     if (!m_container)
         return ProviderTexts::containerUnavailable();
     if (target.spreadsheetId.isEmpty())
-        return noSheet;
+        return noSheetIdMessage();
     return std::nullopt;
 }
 
@@ -176,8 +181,7 @@ QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection direc
                     .getProviderToken(QStringLiteral("google"), QStringLiteral("accessToken"))
                     .value_or(QString());
     const GoogleSheetTarget target = googleSheetTarget();
-    if (const std::optional<QString> blocked = googleRunBlocker(
-            token, target, tr("No Sheet ID configured — enter it in Google Sheets settings")))
+    if (const std::optional<QString> blocked = googleRunBlocker(token, target))
         co_return SyncResult::failure(integration, *blocked);
 
     ModelContext context(*m_container);
@@ -237,6 +241,7 @@ QCoro::Task<std::optional<QString>> IntegrationService::writeUnitSheets(ModelCon
                                                                         GoogleSheetTarget target, QString token,
                                                                         QStringList& warnings)
 {
+    // An item whose units were all deleted still has its worksheet emptied.
     items.removeIf(
         [](const QBInventoryItem* item) { return !item->isSerialized() || item->serializedUnits().isEmpty(); });
     if (items.isEmpty())
@@ -252,7 +257,15 @@ QCoro::Task<std::optional<QString>> IntegrationService::writeUnitSheets(ModelCon
                             + QStringLiteral("' not written: that is the inventory tab"));
             continue;
         }
-        const GoogleSheetWriteRows sheet = GoogleSheetsRequests::writeRows(unitSheet(*item, fields.value()));
+        // Read first, so that the cells below and beside the new grid that
+        // hold something are written empty in the same write: a worksheet
+        // that shrank keeps no unit the shop no longer has.
+        const ProviderResult<QList<QStringList>> held =
+            co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, item->name(), token);
+        if (!held)
+            co_return sheetsPushFailed(held.error());
+        const QList<QStringList> rows = GoogleSheetsRequests::covering(unitSheet(*item, fields.value()), held.value());
+        const GoogleSheetWriteRows sheet = GoogleSheetsRequests::writeRows(rows);
         const ProviderResult<std::monostate> written =
             co_await writeGoogleSheetRows(target.spreadsheetId, item->name(), sheet, token);
         if (!written)
@@ -269,7 +282,7 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToGoogle(ModelContext& conte
         co_return SyncResult::failure(integration, ProviderTexts::notConnected());
     const GoogleSheetTarget target = googleSheetTarget();
     if (target.spreadsheetId.isEmpty())
-        co_return SyncResult::failure(integration, tr("No Sheet ID configured"));
+        co_return SyncResult::failure(integration, noSheetIdMessage());
     // Kept only together with a written row: nothing is saved before.
     assignInternalSkus({&item});
     const auto failed = [&integration](const ProviderFailure& failure) {

@@ -10,6 +10,7 @@
 #include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/AppLanguage.h"
 #include "Services/Integrations/ProviderTexts.h"
 
 #include <QHash>
@@ -91,10 +92,12 @@ void applyStatus(QBSerializedUnit& record, const Unit& unit)
 
 void applyDate(QBSerializedUnit& record, const Unit& unit)
 {
-    // A date that cannot be read clears the stored one: the row says the
-    // unit has a date, and the old one is not it.
-    if (unit.manufacturedDate)
-        record.setManufacturedDate(IntegrationService::parseDate(*unit.manufacturedDate));
+    // A date that cannot be read leaves the stored one: the import reports
+    // its row, and no language's misreading wipes a day the shop knows.
+    if (!unit.manufacturedDate)
+        return;
+    if (const std::optional<QDateTime> day = IntegrationService::parseDate(*unit.manufacturedDate))
+        record.setManufacturedDate(day);
 }
 
 void update(QBSerializedUnit& record, const Unit& unit, const ImportLookups& lookups, ModelContext& context)
@@ -173,8 +176,18 @@ std::optional<QDateTime> IntegrationService::parseDate(const QString& text)
         if (day.isValid())
             return QDateTime(day, QTime(0, 0));
     }
-    // The unit worksheets carry the day as the user's language abbreviates it.
-    if (const std::optional<QDate> day = LocaleFormatter::shared().dayFromAbbreviatedDate(text))
+    // Unit worksheets written before the days went as "yyyy-MM-dd" carry
+    // them as the language of whoever pushed abbreviates them: the user's
+    // own first, then each interface language's.
+    static const QList<QLocale> interfaceLocales = [] {
+        QList<QLocale> locales;
+        for (const AppLanguage language : AppLanguages::allCases()) {
+            if (language != AppLanguage::System)
+                locales.append(QLocale(AppLanguages::raw(language)));
+        }
+        return locales;
+    }();
+    if (const std::optional<QDate> day = LocaleFormatter::shared().dayFromAbbreviatedDate(text, interfaceLocales))
         return QDateTime(*day, QTime(0, 0));
     return std::nullopt;
 }

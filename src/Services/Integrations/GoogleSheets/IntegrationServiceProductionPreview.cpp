@@ -77,17 +77,12 @@ std::optional<PreviewGroup> worksheetGroup(const QString& title, const QList<QSt
         group.matchedItem = group.candidateItems.constFirst();
     group.needsMatch = group.matchedItem == nullptr;
     group.needsSerialization = group.matchedItem && !group.matchedItem->isSerialized();
-    // The rule the import updates by: a live unit with this exact serial.
-    const QSet<QString> known =
-        group.matchedItem ? IntegrationService::knownSerialNumbers(*group.matchedItem) : QSet<QString>();
     const QStringList& header = rows.constFirst();
     for (qsizetype position = 0; position + 1 < rows.size(); ++position) {
-        std::optional<PreviewUnit> unit = worksheetUnit(title, header, rows.at(position + 1), position);
-        if (!unit)
-            continue;
-        unit->isNew = !known.contains(unit->serialNumber);
-        group.units.append(std::move(*unit));
+        if (std::optional<PreviewUnit> unit = worksheetUnit(title, header, rows.at(position + 1), position))
+            group.units.append(std::move(*unit));
     }
+    IntegrationService::markKnownSerials(group.units, group.matchedItem);
     if (group.units.isEmpty())
         return std::nullopt;
     return group;
@@ -107,7 +102,7 @@ QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService:
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
     // Nothing to read with is no failure of the read: nothing said.
-    if (googleRunBlocker(token, target, {}))
+    if (googleRunBlocker(token, target))
         co_return {};
     const ProviderResult<QStringList> titles = co_await fetchGoogleWorksheetTitles(target.spreadsheetId, token);
     if (!titles) {

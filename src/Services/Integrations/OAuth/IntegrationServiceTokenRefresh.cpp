@@ -102,7 +102,8 @@ QCoro::Task<std::optional<QString>> IntegrationService::refreshSquareTokenIfNeed
                                          std::move(renew));
 }
 
-QCoro::Task<QString> IntegrationService::renewGoogleToken(QString stored, QString refreshToken)
+QCoro::Task<QString> IntegrationService::renewGoogleToken(QString stored, QString refreshToken,
+                                                          std::shared_ptr<std::optional<NetworkFailure>> failed)
 {
     const DevCredentials developer = devCredentials();
     NetworkService::Fields form{{QStringLiteral("client_id"), developer.googleClientId()},
@@ -114,11 +115,51 @@ QCoro::Task<QString> IntegrationService::renewGoogleToken(QString stored, QStrin
                                                             std::move(form));
     // A refused renewal is silent: the caller's own request, made with the
     // old token, says what is wrong, and the next call tries again.
-    if (!reply)
+    if (!reply) {
+        if (failed)
+            *failed = reply.failure();
         co_return stored;
+    }
     // A renewal's refresh token, should Google send one, is not kept.
     storeGoogleTokens(reply.value(), false);
     co_return reply.value().accessToken;
+}
+
+QCoro::Task<NetworkResult<QString>> IntegrationService::renewRefusedGoogleToken(QString refused)
+{
+    if (!usesDirectOAuth())
+        co_return NetworkError::unauthorized();
+    if (m_googleRefresh.isRunning()) {
+        const QString ended = co_await m_googleRefresh.wait();
+        if (ended == refused)
+            co_return NetworkError::unauthorized();
+        co_return ended;
+    }
+    const QString provider = QStringLiteral("google");
+    const QString stored = keychain().getProviderToken(provider, QStringLiteral("accessToken")).value_or(QString());
+    if (!stored.isEmpty() && stored != refused)
+        co_return stored;
+    const QString refreshToken =
+        keychain().getProviderToken(provider, QStringLiteral("refreshToken")).value_or(QString());
+    if (refreshToken.isEmpty())
+        co_return NetworkError::unauthorized();
+    auto failed = std::make_shared<std::optional<NetworkFailure>>();
+    std::function<QCoro::Task<QString>()> renewal = [this, refused, refreshToken, failed] {
+        return renewGoogleToken(refused, refreshToken, failed);
+    };
+    const QString renewed = co_await m_googleRefresh.run(std::move(renewal));
+    if (*failed) {
+        // Google answers a revoked or expired grant with 400 "invalid_grant"
+        // and an unknown client with 401: only reconnecting helps.
+        const NetworkError* refusal = (*failed)->networkError();
+        const bool refusedGrant = refusal && refusal->kind() == NetworkError::Kind::HttpError
+            && refusal->statusCode() == 400;
+        if (refusedGrant || (*failed)->is(NetworkError::Kind::Unauthorized))
+            co_return NetworkError::unauthorized();
+        co_return **failed;
+    }
+    m_googleTokenSuccessor = std::pair(refused, renewed);
+    co_return renewed;
 }
 
 QCoro::Task<QString> IntegrationService::renewSquareToken(QString stored, QString refreshToken)

@@ -57,7 +57,17 @@ void GoogleSheetsSettingsModel::setTextAndSave(QString& field, const QString& te
 
 void GoogleSheetsSettingsModel::setSheetIdOrURL(const QString& text)
 {
+    if (text != m_sheetIdOrURL)
+        m_sheetIdChosen = true;
     setTextAndSave(m_sheetIdOrURL, text);
+}
+
+std::optional<QString> GoogleSheetsSettingsModel::chosenSheetId() const
+{
+    const QString id = resolvedSheetId();
+    if (id.isEmpty() && !m_sheetIdChosen)
+        return std::nullopt;
+    return id;
 }
 
 void GoogleSheetsSettingsModel::setSheetName(const QString& name)
@@ -119,14 +129,14 @@ void GoogleSheetsSettingsModel::copyProviderFields(const QBSyncConfig& row)
     const QString storedId = row.sheetId().value_or(QString());
     if (storedId != resolvedSheetId())
         m_sheetIdOrURL = storedId;
+    m_sheetIdChosen = m_sheetIdChosen || row.sheetId().has_value();
     m_sheetName = row.sheetName().value_or(kDefaultTabName);
     m_autoApplyGoogleChanges = row.autoApplyGoogleChanges();
 }
 
 void GoogleSheetsSettingsModel::writeProviderFields(QBSyncConfig& row) const
 {
-    const QString id = resolvedSheetId();
-    row.setSheetId(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+    row.setSheetId(chosenSheetId());
     row.setSheetName(m_sheetName);
     row.setAutoApplyGoogleChanges(m_autoApplyGoogleChanges);
 }
@@ -134,9 +144,7 @@ void GoogleSheetsSettingsModel::writeProviderFields(QBSyncConfig& row) const
 void GoogleSheetsSettingsModel::didSave()
 {
     ProviderConfigDTO config;
-    const QString id = resolvedSheetId();
-    if (!id.isEmpty())
-        config.sheetId = id;
+    config.sheetId = chosenSheetId();
     config.sheetName = m_sheetName;
     m_configSender->send(config);
 }

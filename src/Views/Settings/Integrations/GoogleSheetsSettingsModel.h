@@ -72,8 +72,14 @@ protected:
 
 private:
     void setTextAndSave(QString& field, const QString& text);
+    // The id the row keeps and the service is given: none while no id was
+    // ever set, so a store that never had one reads as before; once one
+    // was, an emptied field is kept and sent as "", a cleared spreadsheet
+    // that stops every push rather than leaving the old one in use.
+    std::optional<QString> chosenSheetId() const;
 
     QString m_sheetIdOrURL;
+    bool m_sheetIdChosen = false;
     QString m_sheetName;
     bool m_autoApplyGoogleChanges = false;
     ProviderSyncActions* m_syncActions;

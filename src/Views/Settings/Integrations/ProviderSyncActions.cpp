@@ -66,7 +66,7 @@ bool ProviderSyncActions::isSyncing() const
 
 bool ProviderSyncActions::canStart() const
 {
-    return !isSyncing() && !m_settling && !m_loadingPreview && m_settings.canSync();
+    return !isBusy() && m_settings.canSync();
 }
 
 // The sync reads the field switches from the stored row, so the page's are

@@ -37,6 +37,8 @@ public:
     // Whoever runs it: this page, another screen or the automatic sync.
     bool isSyncing() const;
     bool isLoadingPreview() const { return m_loadingPreview; }
+    // A sync runs, a push waits to start, or a preview loads.
+    bool isBusy() const { return isSyncing() || m_settling || m_loadingPreview; }
     // Also refused while the page lacks what a sync needs (Google's sheet).
     bool canStart() const;
     void push();

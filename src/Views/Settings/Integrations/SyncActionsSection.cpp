@@ -61,7 +61,7 @@ void SyncActionsSection::refresh()
 {
     m_push->setEnabled(m_actions.canStart());
     m_pull->setEnabled(m_actions.canStart());
-    m_activity->setVisible(!m_actions.canStart());
+    m_activity->setVisible(m_actions.isBusy());
     m_loadingPreview->setVisible(m_actions.isLoadingPreview());
 }
 

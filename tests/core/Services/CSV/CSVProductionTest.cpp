@@ -114,8 +114,10 @@ TEST_F(CSVProduction, ImportGroupsRowsMatchesItemsAndFlagsKnownSerials)
     ASSERT_EQ(gtr.units.size(), 2);
     EXPECT_EQ(gtr.units.at(0).id, u"GTR-0"_s);
     EXPECT_EQ(gtr.units.at(1).id, u"GTR-1"_s);
-    // Only a live unit's serial is an update: a deleted unit's comes back as new.
+    // Only a live unit's serial is an update: a deleted unit's is new,
+    // deleted in the shop, and comes unticked.
     EXPECT_TRUE(gtr.units.at(0).isNew);
+    EXPECT_TRUE(gtr.units.at(0).deletedInShop);
     EXPECT_FALSE(gtr.units.at(1).isNew);
     EXPECT_EQ(gtr.units.at(0).status, u"sold"_s);
     EXPECT_EQ(gtr.units.at(1).status, QString());
@@ -123,7 +125,8 @@ TEST_F(CSVProduction, ImportGroupsRowsMatchesItemsAndFlagsKnownSerials)
     EXPECT_EQ(gtr.units.at(1).manufacturedDate, u"2024-12-31"_s);
     EXPECT_EQ(gtr.units.at(0).customFields, (QMap<QString, QString>{{u"Wood"_s, u"maple"_s}}));
     EXPECT_EQ(gtr.units.at(1).customFields, (QMap<QString, QString>{{u"wood"_s, u"ash"_s}}));
-    EXPECT_TRUE(gtr.units.at(0).selected);
+    EXPECT_FALSE(gtr.units.at(0).selected);
+    EXPECT_TRUE(gtr.units.at(1).selected);
     EXPECT_FALSE(gtr.units.at(0).useCustomerAsText);
 
     const auto& byName = groups.at(1);

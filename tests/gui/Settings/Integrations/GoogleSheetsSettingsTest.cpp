@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -133,6 +134,12 @@ TEST_F(GoogleSheetsSettingsTest, WithoutARowThePageShowsTheDefaultsAndTheFirstEd
     EXPECT_EQ(rows[0]->autoSyncFrequencyMinutes(), 30);
     EXPECT_TRUE(rows[0]->autoApplyGoogleChanges());
     EXPECT_TRUE(rows[0]->isConnected());
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<QJsonObject> puts = configPuts();
+        return !puts.isEmpty() && puts.last().value(u"sheetName"_s) == u"Stock"_s;
+    }));
+    for (const QJsonObject& put : configPuts())
+        EXPECT_FALSE(put.contains(u"sheetId"_s)) << "no id was ever set: none is sent";
     EXPECT_TRUE(rows[0]->isEnabled());
     EXPECT_EQ(restarts, 1) << "only the automatic-sync controls restart the timer";
 }
@@ -170,16 +177,35 @@ TEST_F(GoogleSheetsSettingsTest, TheSheetIdIsReadFromAPastedAddressOrTakenTrimme
     EXPECT_EQ(page->syncActionsSection()->pullButton()->text(), u"Pull from Sheet"_s);
 
     type(sheet->sheetField(), u"   "_s);
-    EXPECT_FALSE(googleRows()[0]->sheetId().has_value());
+    EXPECT_EQ(googleRows()[0]->sheetId(), QString()) << "a cleared id is kept as cleared";
     EXPECT_FALSE(sheet->sheetIdLabel()->isVisibleTo(page.get()));
     EXPECT_FALSE(sheet->openInBrowserButton()->isVisibleTo(page.get()));
     EXPECT_FALSE(page->syncActionsSection()->pushButton()->isEnabled());
     EXPECT_FALSE(page->syncActionsSection()->pullButton()->isEnabled());
+    EXPECT_FALSE(page->syncActionsSection()->activity()->isVisibleTo(page.get())) << "nothing runs";
     ASSERT_TRUE(waitUntil([&] {
         const QList<QJsonObject> puts = configPuts();
-        return !puts.isEmpty() && !puts.last().contains(u"sheetId"_s)
+        return !puts.isEmpty() && puts.last().value(u"sheetId"_s) == u""_s
                && puts.last().value(u"sheetName"_s) == u"Inventory"_s;
-    })) << "a blank field sends no id";
+    })) << "and sent as cleared";
+    ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == QString(); }));
+}
+
+// Cleared on the page, the spreadsheet is gone from the relay's settings as
+// the service merged them: the next push stops with the message and nothing
+// reaches the old spreadsheet.
+TEST_F(GoogleSheetsSettingsTest, AClearedSheetIdStopsTheNextPushInBackendMode)
+{
+    sheets.addWorksheet(u"ABC"_s, u"Inventory"_s);
+    std::unique_ptr<GoogleSheetsSettingsView> page = openRefreshedPage();
+    type(page->sheetSection()->sheetField(), u"ABC"_s);
+    ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"ABC"_s; }));
+    type(page->sheetSection()->sheetField(), QString());
+    ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == QString(); }));
+
+    const SyncResult pushed = QCoro::waitFor(service.sync(u"google"_s, SyncDirection::Push));
+    EXPECT_EQ(pushed.summary(), u"Google sync failed: No Sheet ID configured — enter it in Google Sheets settings"_s);
+    EXPECT_TRUE(sheets.requests().isEmpty());
 }
 
 TEST_F(GoogleSheetsSettingsTest, EachKeystrokeIsSavedAndTheConfigurationGoesOneRequestAtATimeNewestLast)

@@ -81,25 +81,32 @@ TEST_F(GoogleItemPushTest, ANameThatLooksLikeAFormulaReadsBackAsText)
     EXPECT_EQ(cell.formula, std::nullopt);
 }
 
-// A cleared setting gives way to the Google settings; with no id at all
-// nothing is sent and nothing is kept.
+// No stored setting gives way to the Google settings. An id stored empty
+// was cleared and stops the push as no id at all does: nothing is sent and
+// nothing is kept.
 TEST_F(GoogleItemPushTest, TheSpreadsheetComesFromTheFirstSourceHoldingAnId)
 {
     sheets.addWorksheet(spreadsheet, u"Inventory"_s);
-    const Setting<QString> direct(u"direct.google.sheetId"_s, QString());
-    direct.setValue(QString());
     QBInventoryItem* mug = flagged(u"Mug"_s, u"MUG-1"_s);
     ASSERT_TRUE(pushItem(mug).success);
     EXPECT_EQ(tab().size(), 2);
 
-    service->setGoogleConfig(ProviderConfigDTO());
+    const Setting<QString> direct(u"direct.google.sheetId"_s, QString());
     const qsizetype sent = sheets.requests().size();
-    QBInventoryItem* bench = flagged(u"Bench"_s, u"B-1"_s);
-    const SyncResult result = pushItem(bench);
-    EXPECT_FALSE(result.success);
-    EXPECT_EQ(result.errors, QStringList{u"No Sheet ID configured"_s});
-    EXPECT_EQ(sheets.requests().size(), sent);
-    EXPECT_EQ(stored(u"Bench"_s)->internalSku(), std::nullopt);
+    for (const bool cleared : {true, false}) {
+        if (cleared) {
+            direct.setValue(QString());
+        } else {
+            direct.remove();
+            service->setGoogleConfig(ProviderConfigDTO());
+        }
+        QBInventoryItem* bench = flagged(u"Bench"_s, u"B-1"_s);
+        const SyncResult result = pushItem(bench);
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.errors, QStringList{IntegrationService::noSheetIdMessage()}) << cleared;
+        EXPECT_EQ(sheets.requests().size(), sent);
+        EXPECT_EQ(stored(u"Bench"_s)->internalSku(), std::nullopt);
+    }
 }
 
 // A failed read saves nothing, not even the new key.

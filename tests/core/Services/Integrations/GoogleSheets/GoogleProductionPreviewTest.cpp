@@ -105,9 +105,16 @@ TEST_F(GoogleProductionPreviewTest, WorksheetsFindTheirItemsByNameAndTheImportsR
     ASSERT_EQ(live.candidateItems.size(), 1) << "the deleted gizmo stands back for the live one";
     EXPECT_EQ(live.matchedItem->persistentModelID(), gizmo->persistentModelID());
     QList<bool> isNew;
-    for (const auto& unit : live.units)
+    QList<bool> deletedInShop;
+    QList<bool> selected;
+    for (const auto& unit : live.units) {
         isNew.append(unit.isNew);
+        deletedInShop.append(unit.deletedInShop);
+        selected.append(unit.selected);
+    }
     EXPECT_EQ(isNew, (QList<bool>{false, true, true})) << "a deleted unit's serial and another case read as new";
+    EXPECT_EQ(deletedInShop, (QList<bool>{false, true, false}));
+    EXPECT_EQ(selected, (QList<bool>{true, false, true})) << "a unit the shop deleted comes unticked";
 
     ASSERT_TRUE(groups[3].matchedItem) << "with no live item the deleted one is offered";
     EXPECT_EQ(groups[3].matchedItem->persistentModelID(), relic->persistentModelID());
@@ -191,42 +198,85 @@ TEST_F(GoogleProductionPreviewTest, FailuresLeaveOutWhatCouldNotBeRead)
     EXPECT_EQ(service->errorMessage(), std::nullopt);
 }
 
-// What the push writes comes back as it was: no unit made, every status and
-// day kept, in the user's language.
-TEST_F(GoogleProductionPreviewTest, PushedUnitWorksheetsImportBackUnchanged)
+// Units pushed with the application in US English keep their days imported
+// in German and in Japanese: those the push wrote as "yyyy-MM-dd", those an
+// older push wrote abbreviated ("Mar 1, 2025"); a day no language reads
+// leaves the stored one and is reported by its row.
+TEST_F(GoogleProductionPreviewTest, UnitsPushedInOneLanguageKeepTheirDaysImportedInAnother)
 {
+    const QDate march1(2025, 3, 1);
     sheets.addWorksheet(spreadsheet, u"Inventory"_s);
-    for (const QString& language : {u"en_US"_s, u"de_DE"_s}) {
-        const DefaultLocale locale(language);
-        const QString name = u"Board "_s + language;
-        sheets.addWorksheet(spreadsheet, name);
-        QBInventoryItem* board = flagged(name, name);
-        board->setIsSerialized(true);
-        for (const QString& status : {u"available"_s, u"in_repair"_s, u"sold"_s}) {
-            auto* unit = db.context().create<QBSerializedUnit>(u"SN-"_s + status, board);
-            unit->setStatusRaw(status);
-            unit->setManufacturedDate(QDateTime(QDate(2025, 1, 5), QTime(15, 30)));
-        }
-        save();
+    sheets.addWorksheet(spreadsheet, u"Board"_s);
+    QBInventoryItem* board = flagged(u"Board"_s, u"B-1"_s);
+    board->setIsSerialized(true);
+    for (const QString& status : {u"available"_s, u"in_repair"_s, u"sold"_s}) {
+        auto* unit = db.context().create<QBSerializedUnit>(u"SN-"_s + status, board);
+        unit->setStatusRaw(status);
+        unit->setManufacturedDate(QDateTime(march1, QTime(23, 30)));
+    }
+    QBInventoryItem* older = item(u"Older"_s);
+    db.context().create<QBSerializedUnit>(u"OLD-2"_s, older)->setManufacturedDate(QDateTime(march1, QTime(0, 0)));
+    save();
+    worksheet(u"Older"_s, {{u"OLD-1"_s, u"Available"_s, u"Mar 1, 2025"_s}, {u"OLD-2"_s, u"Available"_s, u"someday"_s}});
+    {
+        const DefaultLocale english(u"en_US"_s);
         ASSERT_TRUE(push().success);
+    }
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Board"_s).value(1).value(2), u"2025-03-01"_s);
 
+    for (const QString& language : {u"de_DE"_s, u"ja_JP"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        const DefaultLocale locale(language);
         PreviewGroups groups = preview();
-        groups.removeIf([&name](const auto& group) { return group.worksheetName != name; });
-        ASSERT_EQ(groups.size(), 1) << language.toStdString();
-        for (const auto& unit : groups[0].units)
-            EXPECT_FALSE(unit.isNew) << unit.serialNumber.toStdString();
+        ASSERT_EQ(titles(groups), (QStringList{u"Board"_s, u"Older"_s}));
+        EXPECT_EQ(IntegrationService::unreadProductionValues(groups), QList<qsizetype>{3});
         const SyncResult imported = QCoro::waitFor(service->importProductionUnits(groups));
         ASSERT_TRUE(imported.success) << imported.summary().toStdString();
-        EXPECT_EQ(imported.itemsPulled, 3);
+        EXPECT_EQ(imported.itemsPulled, 5);
         // Their items' context goes before the store is reopened.
         groups.clear();
 
-        const QList<QBSerializedUnit*> units = stored(name)->serializedUnits();
-        ASSERT_EQ(units.size(), 3) << language.toStdString();
-        for (const QBSerializedUnit* unit : units) {
-            EXPECT_EQ(unit->serialNumber(), u"SN-"_s + unit->statusRaw());
-            ASSERT_TRUE(unit->manufacturedDate()) << language.toStdString();
-            EXPECT_EQ(unit->manufacturedDate()->date(), QDate(2025, 1, 5)) << language.toStdString();
+        for (const QString& name : {u"Board"_s, u"Older"_s}) {
+            const QList<QBSerializedUnit*> units = stored(name)->serializedUnits();
+            ASSERT_EQ(units.size(), name == u"Board" ? 3 : 2) << name.toStdString();
+            for (const QBSerializedUnit* unit : units) {
+                ASSERT_TRUE(unit->manufacturedDate()) << unit->serialNumber().toStdString();
+                EXPECT_EQ(unit->manufacturedDate()->toLocalTime().date(), march1) << unit->serialNumber().toStdString();
+                if (name == u"Board") {
+                    EXPECT_EQ(unit->serialNumber(), u"SN-"_s + unit->statusRaw());
+                }
+            }
         }
     }
+}
+
+// A deleted unit is not pushed; typed back into its worksheet it is shown
+// as deleted in the shop and left out, so the import makes nothing.
+TEST_F(GoogleProductionPreviewTest, ADeletedUnitComesBackNeitherFromThePushNorUnasked)
+{
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s);
+    worksheet(u"Widget"_s, {{u"W-1"_s}, {u"W-2"_s}, {u"W-3"_s}});
+    QBInventoryItem* widget = flagged(u"Widget"_s, u"W"_s);
+    widget->setIsSerialized(true);
+    db.context().create<QBSerializedUnit>(u"W-1"_s, widget);
+    db.context().create<QBSerializedUnit>(u"W-2"_s, widget)->markDeleted();
+    save();
+    ASSERT_TRUE(push().success);
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Widget"_s), (SheetGrid{kUnitHeader, {u"W-1"_s, u"Available"_s}}));
+    EXPECT_EQ(preview().value(0).units.size(), 1);
+
+    sheets.setCell(spreadsheet, u"Widget"_s, 2, 0, u"W-2"_s);
+    PreviewGroups groups = preview();
+    ASSERT_EQ(groups.size(), 1);
+    ASSERT_EQ(groups[0].units.size(), 2);
+    EXPECT_TRUE(groups[0].units[1].deletedInShop);
+    EXPECT_FALSE(groups[0].units[1].selected);
+
+    const SyncResult imported = QCoro::waitFor(service->importProductionUnits(groups));
+    ASSERT_TRUE(imported.success) << imported.summary().toStdString();
+    EXPECT_EQ(imported.itemsPulled, 1) << "W-1 updated, nothing made";
+    groups.clear();
+    const QList<QBSerializedUnit*> units = stored(u"Widget"_s)->serializedUnits();
+    EXPECT_EQ(units.size(), 2);
+    EXPECT_EQ(IntegrationService::liveUnits(*named(u"Widget"_s)).size(), 1);
 }

@@ -212,7 +212,7 @@ TEST_F(GooglePullTest, AutoApplyReportsWhyItCouldNotRun)
 
     UserDefaults::store().remove(u"direct.google.sheetId"_s);
     service->setGoogleConfig(std::nullopt);
-    EXPECT_EQ(autoApply().errors, QStringList{u"No Sheet ID configured"_s});
+    EXPECT_EQ(autoApply().errors, QStringList{IntegrationService::noSheetIdMessage()});
 }
 
 // Pushes that meet a throttled read, a tab write applied but never

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -78,17 +80,36 @@ protected:
 
 }
 
-TEST(IntegrationProductionImportRules, KnownSerialsAreTheLiveUnitsExactText)
+// Updates are the live units' exact serials; a serial only a deleted unit
+// bears is new, marked deleted in the shop and unticked, and ticked again
+// when another match makes it plainly new.
+TEST(IntegrationProductionImportRules, UnitsAreMarkedAgainstTheLiveAndTheDeletedUnitsByExactSerial)
 {
     TempStore store;
     auto* item = store.context().create<QBInventoryItem>(u"Board"_s, u"B-1"_s, 0, Decimal(), 0, 0);
     store.context().create<QBSerializedUnit>(u"SN-1"_s, item);
     store.context().create<QBSerializedUnit>(u"sn-2"_s, item);
     store.context().create<QBSerializedUnit>(u"SN-3"_s, item)->markDeleted();
+    store.context().create<QBSerializedUnit>(u"SN-4"_s, item)->markDeleted();
+    store.context().create<QBSerializedUnit>(u"SN-4"_s, item);
+    QList<Unit> units{unitRow(u"SN-1"_s), unitRow(u"SN-2"_s), unitRow(u"SN-3"_s), unitRow(u"SN-4"_s),
+                      unitRow(u"SN-5"_s, false)};
 
-    // A soft-deleted unit's serial comes back as a new unit rather than
-    // being written into a unit that stays deleted.
-    EXPECT_EQ(IntegrationService::knownSerialNumbers(*item), (QSet<QString>{u"SN-1"_s, u"sn-2"_s}));
+    IntegrationService::markKnownSerials(units, item);
+    const auto marks = [&units] {
+        QList<std::tuple<bool, bool, bool>> seen;
+        for (const Unit& unit : std::as_const(units))
+            seen.append({unit.isNew, unit.deletedInShop, unit.selected});
+        return seen;
+    };
+    using Mark = std::tuple<bool, bool, bool>;
+    EXPECT_EQ(marks(), (QList<Mark>{{false, false, true}, {true, false, true}, {true, true, false},
+                                     {false, false, true}, {true, false, false}}))
+        << "SN-4 has a live unit beside its deleted one; SN-5 stays as the user left it";
+
+    IntegrationService::markKnownSerials(units, nullptr);
+    EXPECT_EQ(marks(), (QList<Mark>{{true, false, true}, {true, false, true}, {true, false, true}, {true, false, true},
+                                     {true, false, false}}));
 }
 
 TEST(IntegrationProductionImportRules, ValueTypesStartAsTheReadersMakeThem)
@@ -102,9 +123,9 @@ TEST(IntegrationProductionImportRules, ValueTypesStartAsTheReadersMakeThem)
     EXPECT_TRUE(group.candidateItems.isEmpty());
 }
 
-// The three patterns in every language, then the abbreviated date the unit
-// worksheets are written in, in the user's own language only.
-TEST(IntegrationProductionImportRules, DatesReadInThreePatternsOrTheLanguagesAbbreviatedDateAsLocalMidnight)
+// The three patterns in every language, then the abbreviated date older
+// unit worksheets were written in, in whichever interface language wrote it.
+TEST(IntegrationProductionImportRules, DatesReadInThreePatternsOrAnyLanguagesAbbreviatedDateAsLocalMidnight)
 {
     const QDateTime march7(QDate(2024, 3, 7), QTime(0, 0));
     const QDateTime january5(QDate(2025, 1, 5), QTime(0, 0));
@@ -118,8 +139,10 @@ TEST(IntegrationProductionImportRules, DatesReadInThreePatternsOrTheLanguagesAbb
         {u"en_US", u"03/07/2024"_s, march7}, {u"de_DE", u"03/07/2024"_s, march7},
         {u"en_US", u"3/7/2024"_s, march7}, {u"de_DE", u"3/7/2024"_s, march7},
         {u"en_US", u"Jan 5, 2025"_s, january5}, {u"en_US", u" Jan 5, 2025\t"_s, january5},
-        {u"de_DE", u"05.01.2025"_s, january5},
-        {u"en_US", u"05.01.2025"_s, std::nullopt}, {u"de_DE", u"Jan 5, 2025"_s, std::nullopt},
+        {u"de_DE", u"05.01.2025"_s, january5}, {u"en_US", u"05.01.2025"_s, january5},
+        {u"de_DE", u"Jan 5, 2025"_s, january5}, {u"ja_JP", u"Jan 5, 2025"_s, january5},
+        {u"ja_JP", u"2025/01/05"_s, january5}, {u"de_DE", u"2025/01/05"_s, january5},
+        {u"en_GB", u"5 janv. 2025"_s, january5}, {u"it_IT", u"5 ene 2025"_s, january5},
         {u"en_US", u"Feb 30, 2025"_s, std::nullopt}, {u"de_DE", u"30.02.2025"_s, std::nullopt},
         {u"en_US", u"Jan 5, 2025 or so"_s, std::nullopt}, {u"en_US", u"2024-02-30"_s, std::nullopt},
         {u"en_US", u"yesterday"_s, std::nullopt}, {u"en_US", QString(), std::nullopt},
@@ -185,7 +208,8 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
     EXPECT_EQ(units[u"SN-2"_s]->revision(), u"B"_s);
     EXPECT_EQ(units[u"SN-2"_s]->notes(), std::nullopt);
     EXPECT_EQ(broken->status(), SerializedUnitStatus::Defective) << "a status that reads as none changes nothing";
-    EXPECT_EQ(broken->manufacturedDate(), std::nullopt) << "an unreadable date clears the stored one";
+    EXPECT_EQ(broken->manufacturedDate(), QDateTime(QDate(2020, 1, 1), QTime(0, 0)))
+        << "an unreadable date keeps the stored one";
     EXPECT_EQ(units[u"SN-7"_s]->status(), SerializedUnitStatus::Available);
     // A serial that only a deleted unit bears makes a new unit; the deleted one stays as it was.
     EXPECT_NE(units[u"SN-3"_s], gone);
