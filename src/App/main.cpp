@@ -1,7 +1,6 @@
 #include "App/InterfaceSetup.h"
 #include "App/LoggingDefaults.h"
 #include "App/Quenbridge_AppApp.h"
-#include "Platform/HugePageHeap.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebEngineSetup.h"
@@ -28,7 +27,6 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
-    HugePageHeap::startAgainWithHugePagesIfUseful(argv);
     LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
