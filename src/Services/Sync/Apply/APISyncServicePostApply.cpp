@@ -5,6 +5,7 @@
 #include "Models/QBLabelImage.h"
 #include "Platform/JsonField.h"
 #include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <utility>
 
