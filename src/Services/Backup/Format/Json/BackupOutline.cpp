@@ -13,6 +13,12 @@ constexpr qint64 kOutlineChunkBytes = qint64(4) << 20;
 // a "{"; deeper ones are only counted, and left to the values' reading.
 constexpr size_t kOutlineKeptBrackets = 1024;
 
+// Unescaped inside a string, it breaks the whole text for a reading in order.
+bool isControlCharacter(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x20;
+}
+
 bool isUtf8Continuation(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -167,6 +173,10 @@ const char* OutlineScanner::scanValue(const char* at, const char* end, const cha
     for (; at < end; ++at) {
         const char character = *at;
         if (m_inString) {
+            if (isControlCharacter(character)) {
+                fail(BackupOutline::FaultKind::NotJson, offset + (at - chunk));
+                return nullptr;
+            }
             if (m_escaped) {
                 m_escaped = false;
             } else if (character == '\\') {
@@ -257,7 +267,7 @@ bool OutlineScanner::feed(const char* bytes, qint64 length, qint64 offset)
                     return false;
                 ++at;
                 continue;
-            } else if (static_cast<unsigned char>(character) < 0x20) {
+            } else if (isControlCharacter(character)) {
                 return fail(BackupOutline::FaultKind::NotJson, position);
             }
             m_key.append(character);
@@ -443,13 +453,28 @@ BackupOutline BackupOutline::scan(const BackupTextSource& source, qint64 start, 
 
 void BackupOutline::settleWholeFileFault(const BackupTextSource& source, qint64 start)
 {
-    // A reading in order checks the whole text for UTF-8 before it reads a
-    // value, and names any fault of a text whose brackets do not close by
-    // their count (whatever their kind) a file cut short: the outline, which
-    // stopped at its fault, looks at the rest of the text the same way.
+    // A reading in order checks the whole text for control characters in
+    // strings and then for UTF-8 before it reads a value, and names any fault
+    // of a text whose brackets do not close by their count (whatever their
+    // kind) a file cut short: the outline, which stopped at its fault, looks
+    // at the rest of the text the same way.
     BackupJsonText::EndsEarlyScan ends;
-    const WalkedText walked = walkText(source, start, false, [&ends](const char* chunk, qint64 length, qint64) {
+    std::optional<qint64> controlAt;
+    bool inString = false;
+    bool escaped = false;
+    const WalkedText walked = walkText(source, start, false, [&](const char* chunk, qint64 length, qint64 offset) {
         ends.feed(std::string_view(chunk, size_t(length)));
+        for (qint64 at = 0; at < length && !controlAt; ++at) {
+            const char character = chunk[at];
+            if (inString && isControlCharacter(character))
+                controlAt = offset + at;
+            else if (escaped)
+                escaped = false;
+            else if (inString && character == '\\')
+                escaped = true;
+            else if (character == '"')
+                inString = !inString;
+        }
         return true;
     });
     if (walked.readError) {
@@ -458,6 +483,8 @@ void BackupOutline::settleWholeFileFault(const BackupTextSource& source, qint64 
     }
     if (ends.endsEarly())
         m_fault = Fault{FaultKind::EndsEarly, source.size(), true, std::nullopt};
+    else if (controlAt)
+        m_fault = Fault{FaultKind::NotJson, *controlAt, true, std::nullopt};
     else if (walked.notUtf8At && m_fault->kind != FaultKind::NotUtf8)
         m_fault = Fault{FaultKind::NotUtf8, *walked.notUtf8At, true, std::nullopt};
 }
