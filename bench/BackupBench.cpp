@@ -8,6 +8,7 @@
 #include "Models/QBPrintQueueEntry.h"
 #include "Platform/MappedFile.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Platform/ThreadCpuTimer.h"
 #include "Services/Backup/BackupService.h"
 #include "Services/Backup/Format/AnyBackupFile.h"
 #include "Services/Backup/Format/BackupError.h"
@@ -134,6 +135,25 @@ QString writeRestoreBenchBackup(const QString& storePath, BackupScope scope)
     return written;
 }
 
+// The full-system backup of the store at `storePath` written as the export
+// writes it, streamed into its file: a large shop's text is never held.
+QString exportRestoreBenchBackup(const QString& storePath)
+{
+    static QTemporaryDir folder;
+    auto container = BenchStores::openStore(storePath);
+    QDir subfolder(folder.filePath(BackupScopes::subfolder(BackupScope::FullSystem)));
+    subfolder.removeRecursively();
+    const Result<void> exported =
+        QCoro::waitFor(BackupService::shared().exportBackup(folder.path(), *container, BackupScope::FullSystem));
+    const QFileInfoList files = subfolder.entryInfoList(QDir::Files);
+    if (!exported || files.size() != 1)
+        std::abort();
+    const QString kept = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+    if (!QFile::rename(files.first().filePath(), kept))
+        std::abort();
+    return kept;
+}
+
 // The links a restore must keep for records of other scopes: movements
 // booked against a work order, queued labels of a unit.
 std::pair<int, int> linksAcrossScopes(ModelContainer& container)
@@ -153,36 +173,49 @@ std::pair<int, int> linksAcrossScopes(ModelContainer& container)
 // The backup restored over a fresh copy of the store it was made from, each
 // run: the import's whole work, in one transaction. Every link of other
 // scopes' records to the restored ones is there again afterwards.
+// `main_cpu_ms` is the processor time of the main thread, whose share of the
+// run is `main_share`: the reading and writing run on threads of their own.
 void measureRestore(benchmark::State& state, const QString& backup, const QString& storePath, BackupScope scope)
 {
     double peakMB = 0;
+    double mainCpuMs = 0;
+    double wallMs = 0;
     qint64 restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // The last run's forms are let go of on a pooled thread.
         QThreadPool::globalInstance()->waitForDone();
-        auto container = BenchStores::openStore(BenchStores::freshCopyOf(storePath));
+        const QString copy = BenchStores::freshCopyOf(storePath);
+        auto container = BenchStores::openStore(copy);
         const std::pair<int, int> linksBefore = linksAcrossScopes(*container);
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
         HeapProbe probe;
+        QElapsedTimer wall;
         state.ResumeTiming();
+        wall.start();
+        const ThreadCpuTimer mainCpu;
         const Result<void> imported =
             QCoro::waitFor(BackupService::shared().importBackup(backup, *container, scope,
                                                                 [&](qint64 done, qint64 total) {
                                                                     lastDone = done;
                                                                     lastTotal = total;
                                                                 }));
+        mainCpuMs += mainCpu.elapsedMs();
+        wallMs += double(wall.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         if (!imported || lastDone != lastTotal || linksAcrossScopes(*container) != linksBefore)
             std::abort();
         restored = lastTotal;
         peakMB = std::max(peakMB, probe.peakGrowthMB());
         container.reset();
+        QFile::remove(copy);
         state.ResumeTiming();
     }
     state.counters["records"] = double(restored);
     state.counters["peak_MB"] = peakMB;
+    state.counters["main_cpu_ms"] = mainCpuMs / double(state.iterations());
+    state.counters["main_share"] = wallMs > 0 ? mainCpuMs / wallMs : 0;
 }
 
 // The whole backup restored over a copy of the shop it was made from: every
@@ -191,6 +224,14 @@ void BM_BackupRestoreFullSystem(benchmark::State& state)
 {
     static const QString backup = writeRestoreBenchBackup(ShopFixture::path(), BackupScope::FullSystem);
     measureRestore(state, backup, ShopFixture::path(), BackupScope::FullSystem);
+}
+
+// The same for the shop three times over, whose time must stay within 3.3
+// times the shop's and whose peak memory under a gigabyte as well.
+void BM_BackupRestoreFullSystem300k(benchmark::State& state)
+{
+    static const QString backup = exportRestoreBenchBackup(ShopFixture::largePath());
+    measureRestore(state, backup, ShopFixture::largePath(), BackupScope::FullSystem);
 }
 
 // One scope's backup restored over a copy of the shop it came from. Over
@@ -289,6 +330,7 @@ void BM_BackupDecode(benchmark::State& state, BackupScope scope, const QString& 
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BackupRestoreFullSystem300k)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory, &BillShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);

@@ -1,7 +1,6 @@
 #include "RatioReporter.h"
 #include "ShopFixture.h"
 
-#include "Platform/HugePageHeap.h"
 #include "Platform/WebEngineSetup.h"
 
 #include <QApplication>
@@ -14,8 +13,6 @@
 
 int main(int argc, char** argv)
 {
-    // Measured with the heap the application runs with.
-    HugePageHeap::startAgainWithHugePagesIfUseful(argv);
     // Screens are measured offscreen unless told otherwise, with settings that never reach the user's own.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

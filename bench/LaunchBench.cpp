@@ -29,16 +29,20 @@ public:
             std::abort();
     }
 
-    void start(QProcess& app) const
+    // `extra` joins the environment the program starts with.
+    void start(QProcess& app, const QProcessEnvironment& extra = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.marrowindgear.quenbridge.*.info=true"));
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(QStringLiteral(QUENBRIDGE_BINARY));
+        // Another build of the program may be measured the same way.
+        const QString other = qEnvironmentVariable("QUENBRIDGE_LAUNCH_BINARY");
+        app.start(other.isEmpty() ? QStringLiteral(QUENBRIDGE_BINARY) : other);
     }
 
 private:
@@ -61,6 +65,19 @@ QRegularExpressionMatch waitForLine(QProcess& app, QByteArray& log, const QRegul
 }
 
 const QRegularExpression kWindowShown(QStringLiteral("Main window shown"));
+const QRegularExpression kWindowPainted(QStringLiteral("Main window painted"));
+// How often the dynamic loader set up the process `pid`: it prints its
+// statistics, when LD_DEBUG asks for them, each time, prefixed with the
+// process id, which a new start of the same program keeps.
+int loadingsOf(const QByteArray& log, qint64 pid)
+{
+    const QRegularExpression statistics(QStringLiteral("^\\s*%1:\\s+total startup time in dynamic loader").arg(pid),
+                                        QRegularExpression::MultilineOption);
+    int count = 0;
+    for (auto match = statistics.globalMatch(QString::fromUtf8(log)); match.hasNext(); match.next())
+        ++count;
+    return count;
+}
 const QRegularExpression kChecked(QStringLiteral("The store was checked in (\\d+) ms"));
 
 void killHard(QProcess& app)
@@ -108,6 +125,58 @@ void BM_LaunchAfterKill(benchmark::State& state)
     state.counters["checked_after_window"] = checkedAfterWindow;
 }
 
+// The program started again on the shop, as a user starts it after quitting
+// it (warm: its files in the page cache), until its window first paints.
+// `loads` counts how often the dynamic loader set the program up (its
+// statistics, which LD_DEBUG asks for): 1 when it starts once. `shown_ms` is
+// the time until the window is shown, before it paints; a build that does
+// not say when it painted is timed until then.
+void BM_LaunchToFirstPaint(benchmark::State& state)
+{
+    ShopLaunch shop;
+    QProcessEnvironment counted;
+    counted.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("statistics"));
+    const auto quit = [](QProcess& app) {
+        app.terminate();
+        if (!app.waitForFinished(30'000))
+            killHard(app);
+    };
+    {
+        QProcess first;
+        QByteArray log;
+        shop.start(first);
+        if (!waitForLine(first, log, kWindowShown).hasMatch())
+            std::abort();
+        quit(first);
+    }
+    double shownMs = 0;
+    double loads = 0;
+    for (auto _ : state) {
+        QProcess app;
+        QByteArray log;
+        QElapsedTimer clock;
+        clock.start();
+        shop.start(app, counted);
+        if (!waitForLine(app, log, kWindowShown).hasMatch())
+            std::abort();
+        const double shown = double(clock.nsecsElapsed()) / 1e6;
+        QElapsedTimer painting;
+        painting.start();
+        while (!kWindowPainted.match(QString::fromUtf8(log)).hasMatch() && painting.elapsed() < 3'000) {
+            app.waitForReadyRead(1);
+            log += app.readAll();
+        }
+        const bool painted = kWindowPainted.match(QString::fromUtf8(log)).hasMatch();
+        state.SetIterationTime(painted ? double(clock.nsecsElapsed()) / 1e9 : shown / 1e3);
+        shownMs += shown;
+        loads = double(loadingsOf(log, app.processId()));
+        quit(app);
+    }
+    state.counters["shown_ms"] = shownMs / double(state.iterations());
+    state.counters["loads"] = loads;
 }
 
+}
+
+BENCHMARK(BM_LaunchToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 BENCHMARK(BM_LaunchAfterKill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

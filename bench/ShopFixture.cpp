@@ -25,8 +25,10 @@ const char* const kTransactionTypes[] = {"purchase", "sale", "work_order_usage",
 
 // The movements go in with plain SQL: a million records through any object
 // layer would make every run wait for the fixture.
-void insertTransactions(const QString& path)
+void insertTransactions(const QString& path, int scale)
 {
+    const int transactions = kTransactions * scale;
+    const int items = kItems * scale;
     sqlite3* db = BenchStores::openRaw(path);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -38,8 +40,8 @@ void insertTransactions(const QString& path)
     const qint64 start = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     constexpr qint64 kThreeYears = 3LL * 365 * 24 * 3600 * 1000;
     BenchStores::execRaw(db, "BEGIN");
-    for (int i = 0; i < kTransactions; ++i) {
-        const qint64 when = start + (qint64(i) * 7919 % kTransactions) * (kThreeYears / kTransactions);
+    for (int i = 0; i < transactions; ++i) {
+        const qint64 when = start + (qint64(i) * 7919 % transactions) * (kThreeYears / transactions);
         const int quantity = 1 + i % 25;
         const QByteArray unitCost = money(i).toString().toUtf8();
         const QByteArray totalCost = (money(i) * Decimal(quantity)).toString().toUtf8();
@@ -58,7 +60,7 @@ void insertTransactions(const QString& path)
         sqlite3_bind_int64(insert, 9, when);
         sqlite3_bind_int64(insert, 10, when);
         sqlite3_bind_int64(insert, 11, when);
-        sqlite3_bind_int64(insert, 12, 1 + (qint64(i) * 104'729) % kItems);
+        sqlite3_bind_int64(insert, 12, 1 + (qint64(i) * 104'729) % items);
         if (sqlite3_step(insert) != SQLITE_DONE)
             std::abort();
         sqlite3_reset(insert);
@@ -72,7 +74,7 @@ void insertTransactions(const QString& path)
 
 QString itemName(int i)
 {
-    return QStringLiteral("Item %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
+    return QStringLiteral("Item %1").arg((qint64(i) * 7919) % 100'003, 6, 10, QLatin1Char('0'));
 }
 
 Decimal money(int i)
@@ -88,12 +90,12 @@ QByteArray picture(int i)
     return bytes;
 }
 
-void insertItems(ModelContext& context)
+void insertItems(ModelContext& context, int scale)
 {
     std::vector<QBCategory*> categories;
     for (int i = 0; i < kCategories; ++i)
         categories.push_back(context.create<QBCategory>(BenchStores::categoryName(i)));
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < kItems * scale; ++i) {
         auto* item = context.create<QBInventoryItem>(itemName(i), QStringLiteral("SKU-%1").arg(i), i % 40,
                                                      money(i), 5, 20);
         item->setInternalSku(QStringLiteral("INT-%1").arg(i));
@@ -146,16 +148,16 @@ void classifyAndLink(ModelContext& context)
 
 namespace {
 
-void build(const QString& p)
+void build(const QString& p, int scale = 1)
 {
     {
         auto container = BenchStores::openStore(p);
-        insertItems(container->mainContext());
+        insertItems(container->mainContext(), scale);
         classifyAndLink(container->mainContext());
         if (!container->mainContext().save())
             std::abort();
     }
-    insertTransactions(p);
+    insertTransactions(p, scale);
 }
 
 QString& writtenShop()
@@ -173,6 +175,16 @@ const QString& path()
             return writtenShop();
         const QString p = BenchStores::freshPath();
         build(p);
+        return p;
+    }();
+    return path;
+}
+
+const QString& largePath()
+{
+    static const QString path = [] {
+        const QString p = BenchStores::freshPath();
+        build(p, kLargeScale);
         return p;
     }();
     return path;

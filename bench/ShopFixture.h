@@ -29,12 +29,17 @@ constexpr int kWholesaleEvery = 83;
 QString itemName(int i);
 Decimal money(int i);
 QByteArray picture(int i);
-// Fills a fresh context with the fixture's items (not saved).
-void insertItems(ModelContext& context);
+// Fills a fresh context with the fixture's items (not saved), `scale`
+// times as many.
+void insertItems(ModelContext& context, int scale = 1);
 // Gives the items of insertItems their subcategories, types, kinds and
 // links (not saved).
 void classifyAndLink(ModelContext& context);
 const QString& path();
+// The same shop three times over: 300,000 items and 3,000,000 movements,
+// for what must grow in step with the shop. Built when first asked for.
+constexpr int kLargeScale = 3;
+const QString& largePath();
 // Makes path() answer with a shop written earlier by writeStore (for
 // measuring under a profiler without building the shop there); before the
 // first path() only.

@@ -27,6 +27,27 @@
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
+namespace {
+
+// Says once when the first window has painted: a start, as the user sees
+// it, lasts until then.
+class FirstWindowPaintNote : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qCInfo(lcApp) << "Main window painted";
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}
+
 Quenbridge_AppApp::ContainerResult Quenbridge_AppApp::createModelContainer(const QString& storePath)
 {
     auto onDisk = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(storePath));
@@ -89,6 +110,8 @@ MainWindow* Quenbridge_AppApp::openWindow()
         m_windows.removeAll(window);
         m_windows.append(window);
     });
+    if (m_windows.isEmpty())
+        window->installEventFilter(new FirstWindowPaintNote(window));
     m_windows.append(window);
     window->show();
     qCInfo(lcApp) << "Main window shown";

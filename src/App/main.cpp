@@ -2,7 +2,6 @@
 #include "App/LoggingDefaults.h"
 #include "App/QuitRequest.h"
 #include "App/Quenbridge_AppApp.h"
-#include "Platform/HugePageHeap.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebEngineSetup.h"
@@ -29,7 +28,6 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
-    HugePageHeap::startAgainWithHugePagesIfUseful(argv);
     LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);

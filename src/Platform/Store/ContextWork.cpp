@@ -1,10 +1,15 @@
 #include "Platform/Store/ContextWork.h"
 
 #include "Platform/Store/SqliteConnection.h"
+#include "Platform/WorkTurns.h"
 
 #include <sqlite3.h>
 
 namespace {
+
+// How often the caller's thread looks whether it wants a turn: often enough
+// for progress to move smoothly.
+constexpr std::chrono::milliseconds kTurnInterval{100};
 
 // In KiB, as a negative cache_size counts it.
 constexpr qint64 kBulkWorkSettingsKiB = 512 * 1024;
@@ -45,4 +50,30 @@ ContextWork::BulkWorkSettings::~BulkWorkSettings()
     if (m_previousCache != 0)
         changeSetting(m_connection, cacheSize, m_previousCache);
     changeSetting(m_connection, mmapSize, m_previousMapped);
+}
+
+Result<void> ContextWork::runOnWriter(ModelContainer& container,
+                                      const std::function<Result<void>(ModelContext&, WorkTurns&)>& work,
+                                      const std::function<bool()>& wanted, const std::function<void()>& turn)
+{
+    const BulkWorkSettings settings(container.connection());
+    ModelContext context(container);
+    // Opened here, where waiting for another program's lock lets the window paint.
+    if (auto begun = context.beginSaveInParts(); !begun)
+        return begun;
+    WorkTurns turns;
+    Result<void> result;
+    turns.run(
+        [&] {
+            result = work(context, turns);
+            if (result)
+                result = context.commitParts();
+        },
+        wanted, turn, kTurnInterval);
+    if (!result) {
+        context.rollback();
+        return result;
+    }
+    context.announceCommit();
+    return result;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class ModelContainer;
+class WorkTurns;
 
 // Bulk work on the store (an import, a restore) in a working context of its
 // own on the container, so none of its records ever sits in the main context,
@@ -65,5 +66,14 @@ Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelCont
     }
     return result;
 }
+
+// run() for bulk work that rewrites the store (a restore), written on a
+// thread of its own, the one writer: the work and the closing commit run
+// there while the caller's thread waits, taking a turn in which `turn` runs
+// whenever `wanted()` says so, at a point where the work offers one
+// (WorkTurns). The save in parts is opened before the work starts; the save
+// is announced, or everything rolled back, on the caller's thread.
+Result<void> runOnWriter(ModelContainer& container, const std::function<Result<void>(ModelContext&, WorkTurns&)>& work,
+                         const std::function<bool()>& wanted, const std::function<void()>& turn);
 
 }

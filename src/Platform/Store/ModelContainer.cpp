@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -272,6 +273,12 @@ void ModelContainer::setDamageHandler(std::function<void(const QString&)> handle
 
 void ModelContainer::noteDamage(const Error& report)
 {
+    // Found by work written on a thread of its own (ContextWork::runOnWriter):
+    // taken on the container's thread, where its handler and checkpointer live.
+    if (QThread::currentThread() != m_verdictReceiver.thread()) {
+        QMetaObject::invokeMethod(&m_verdictReceiver, [this, report] { noteDamage(report); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_damage)
         return;
     // Nothing more is copied from the log into the file.

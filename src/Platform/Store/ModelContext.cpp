@@ -730,6 +730,33 @@ Result<void> ModelContext::write(bool wait)
     setLinksCheckedInSql(true);
     if (!hasChanges() && !m_savingInParts)
         return {};
+    Committed committed;
+    if (auto written = writeAndCommit(wait, committed); !written)
+        return written;
+    if (committed.happened)
+        finishSave(committed.rekeys, std::move(committed.changes));
+    return {};
+}
+
+Result<void> ModelContext::commitParts()
+{
+    if (!m_savingInParts)
+        return Error{QStringLiteral("No save in parts is open.")};
+    setLinksCheckedInSql(true);
+    m_committed = Committed{};
+    return writeAndCommit(true, m_committed);
+}
+
+void ModelContext::announceCommit()
+{
+    if (!m_committed.happened)
+        return;
+    Committed committed = std::exchange(m_committed, Committed{});
+    finishSave(committed.rekeys, std::move(committed.changes));
+}
+
+Result<void> ModelContext::writeAndCommit(bool wait, Committed& committed)
+{
     if (auto links = resolveLinksToSave(); !links)
         return links;
     if (auto writable = checkWritable(); !writable)
@@ -760,10 +787,9 @@ Result<void> ModelContext::write(bool wait)
             return abandon(links);
     }
 
-    QList<std::pair<PersistentModel*, qint64>> rekeys;
     Result<void> written = reserveIds();
     if (written)
-        written = writePending(rekeys);
+        written = writePending(committed.rekeys);
     // The parts of a restore wrote and removed a million records or more:
     // their sets for the announcement are gathered on a worker while the
     // indexes are built and the transaction commits. Nothing changes the
@@ -784,7 +810,8 @@ Result<void> ModelContext::write(bool wait)
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
     m_numbersGiven.clear();
-    finishSave(rekeys, fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size()));
+    committed.changes = fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size());
+    committed.happened = true;
     return {};
 }
 
@@ -881,6 +908,7 @@ void ModelContext::endSaveInParts()
     setLinksCheckedInSql(true);
     m_savingInParts = false;
     m_partInserted.clear();
+    m_atOnceIds.clear();
     m_partKept.clear();
     m_partRemoved.clear();
     m_indexesLeftOut.clear();

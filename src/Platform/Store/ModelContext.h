@@ -122,6 +122,14 @@ public:
     // named by this context's objectsDidChange; its didSave and the other
     // contexts' objectsDidChange name them.
     Result<void> beginSaveInParts();
+    // The closing save of a save in parts in two steps, for work written on
+    // a thread of its own: commitParts() writes what is pending, builds the
+    // indexes left out and commits, on the work's thread; announceCommit()
+    // then tells this context's observers and the other contexts, on the
+    // thread the contexts live on. A failed commitParts() leaves everything
+    // to rollback(), as a failed save() does.
+    Result<void> commitParts();
+    void announceCommit();
     Result<void> savePart(const EntityDescriptor& released);
     bool isSavingInParts() const { return m_savingInParts; }
     // For bulk work in a save in parts that keeps no pointer to what it
@@ -142,11 +150,19 @@ public:
     public:
         // A null target leaves the link empty.
         void set(int field, const PersistentModel* target) { m_targets.emplace_back(field, target); }
+        // The target by its store id, with no object for it: a row this
+        // context wrote at once in the open save is known to be there, any
+        // other id the store checks. 0 leaves the link empty.
+        void setStored(int field, qint64 id) { m_stored.emplace_back(field, id); }
 
     private:
         friend class ModelContext;
         std::vector<std::pair<int, const PersistentModel*>> m_targets;
+        std::vector<std::pair<int, qint64>> m_stored;
     };
+    // Whether this context wrote the row of `entity` with store id `id` at
+    // once in the open save in parts.
+    bool wroteAtOnce(const EntityDescriptor& entity, qint64 id) const;
     // insertAtOnce() for `count` new rows of T that nobody keeps, without an
     // object for each: `fill(row, links, i)` gives row i its values through
     // T's own setters, on one of a few records of T kept here for the
@@ -157,16 +173,19 @@ public:
     // field it sets at all on each row. The rows go in several to a
     // statement, with insertAtOnce()'s checks, links and announcement; a
     // failure names the row that failed and leaves what was written to
-    // rollback(). `fill` changes nothing else in this context.
+    // rollback(). `fill` changes nothing else in this context. With
+    // `written`, the store ids of the rows are added to it in order.
     template <typename T, typename Fill>
-    Result<void> insertAtOnce(qsizetype count, const Fill& fill)
+    Result<void> insertAtOnce(qsizetype count, const Fill& fill, std::vector<qint64>* written = nullptr)
     {
-        return insertRowsAtOnce(T::entity(), count, [&fill](PersistentModel& row, RowLinks& links, qsizetype index) {
-            fill(static_cast<T&>(row), links, index);
-        });
+        return insertRowsAtOnce(
+            T::entity(), count,
+            [&fill](PersistentModel& row, RowLinks& links, qsizetype index) { fill(static_cast<T&>(row), links, index); },
+            written);
     }
     using RowFiller = std::function<void(PersistentModel& row, RowLinks& links, qsizetype index)>;
-    Result<void> insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill);
+    Result<void> insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill,
+                                  std::vector<qint64>* written = nullptr);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.
@@ -420,6 +439,15 @@ private:
     // this context held pending.
     ChangeSet savedChanges(ChangeSet fromParts) const;
     void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys, ChangeSet fromParts);
+    // What a commit leaves for its announcement.
+    struct Committed {
+        bool happened = false;
+        QList<std::pair<PersistentModel*, qint64>> rekeys;
+        ChangeSet changes;
+    };
+    // Writes, builds the indexes left out and commits; `committed` is set
+    // when a commit happened.
+    Result<void> writeAndCommit(bool wait, Committed& committed);
     void refreshAfterSaveElsewhere(const ChangeSet& changes);
     void scheduleNotification();
     void scheduleAutosave();
@@ -463,9 +491,15 @@ private:
     quint64 m_fetchSerial = 0;
 
     bool m_savingInParts = false;
+    // A commit of parts not yet announced.
+    Committed m_committed;
     // Every record written by a part, for the closing save's announcement
     // and for a rollback to drop.
     std::vector<PersistentIdentifier> m_partInserted;
+    // The store ids of the rows written at once, by type, as runs of
+    // consecutive ids: a link to one needs no check by the store.
+    std::unordered_map<const EntityDescriptor*, std::vector<std::pair<qint64, qint64>>> m_atOnceIds;
+    void noteWrittenAtOnce(const EntityDescriptor& entity, qint64 id);
     // The records a part wrote and kept: until the closing save commits,
     // they exist only inside its transaction.
     std::vector<PersistentModel*> m_partKept;

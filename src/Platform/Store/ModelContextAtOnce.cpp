@@ -94,7 +94,41 @@ Result<bool> ModelContext::putRowLinks(PersistentModel& row, RowLinks& links, Ro
         linksCheckedHere = linksCheckedHere && checkedHere;
     }
     links.m_targets.clear();
+    for (const auto& [field, id] : links.m_stored) {
+        std::erase_if(row.m_pendingLinks,
+                      [linkField = field](const auto& pending) { return pending.first == linkField; });
+        if (id <= 0) {
+            row.m_values.putAbsent(field);
+            continue;
+        }
+        row.m_values.put<qint64>(field, id);
+        if (wroteAtOnce(entity.field(field).linkTarget(), id))
+            checkedFields.push_back(field);
+        else
+            linksCheckedHere = false;
+    }
+    links.m_stored.clear();
     return linksCheckedHere;
+}
+
+bool ModelContext::wroteAtOnce(const EntityDescriptor& entity, qint64 id) const
+{
+    const auto written = m_atOnceIds.find(&entity);
+    if (written == m_atOnceIds.end())
+        return false;
+    const std::vector<std::pair<qint64, qint64>>& runs = written->second;
+    const auto after = std::upper_bound(runs.begin(), runs.end(), id,
+                                        [](qint64 wanted, const std::pair<qint64, qint64>& run) { return wanted < run.first; });
+    return after != runs.begin() && id <= std::prev(after)->second;
+}
+
+void ModelContext::noteWrittenAtOnce(const EntityDescriptor& entity, qint64 id)
+{
+    std::vector<std::pair<qint64, qint64>>& runs = m_atOnceIds[&entity];
+    if (!runs.empty() && runs.back().second + 1 == id)
+        runs.back().second = id;
+    else
+        runs.emplace_back(id, id);
 }
 
 Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> record)
@@ -109,10 +143,12 @@ Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> recor
     if (auto inserted = m_container.rows().insert(entity, record->m_id, record->m_values); !inserted)
         return naming(*record, inserted.error());
     m_partInserted.push_back(record->persistentModelID());
+    noteWrittenAtOnce(entity, record->m_id);
     return record->m_id;
 }
 
-Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill)
+Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill,
+                                            std::vector<qint64>* writtenIds)
 {
     if (auto insertable = checkInsertableAtOnce(entity); !insertable)
         return insertable;
@@ -150,8 +186,12 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
                     return naming(*rows[size_t(row)], inserted.error());
             }
         }
-        for (qint64 id : filledIds)
+        for (qint64 id : filledIds) {
             m_partInserted.push_back(PersistentIdentifier{&entity, id});
+            noteWrittenAtOnce(entity, id);
+        }
+        if (writtenIds)
+            writtenIds->insert(writtenIds->end(), filledIds.begin(), filledIds.end());
         filled = 0;
         linksCheckedHere = true;
         return {};

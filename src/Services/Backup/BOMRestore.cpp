@@ -13,9 +13,11 @@ BOMRestore::BOMRestore(ModelContext& context, RestoreProgress::Report progress)
 {
 }
 
-Result<void> BOMRestore::run(const BOMBackupFile& file)
+Result<void> BOMRestore::run(const BOMBackupFile& file, const RestoreLists& lists)
 {
-    RestoreProgress progress(m_progress, file.inventoryItems.size() + file.boms.size() + file.bomItems.size());
+    lists.readAhead({&file.inventoryItems, &file.boms, &file.bomItems});
+    RestoreProgress progress(m_progress,
+                             lists.count(file.inventoryItems) + lists.count(file.boms) + lists.count(file.bomItems));
     // Lines first: removing a bill would take its lines along anyway.
     if (auto removed = m_context.removeAll<QBBOMItem>(); !removed)
         return removed;
@@ -26,23 +28,29 @@ Result<void> BOMRestore::run(const BOMBackupFile& file)
     if (!stored)
         return stored.error();
     RestoreMap<QBInventoryItem> items;
-    items.reserve(file.inventoryItems.size());
-    for (const InventoryItemDTO& form : file.inventoryItems) {
+    items.reserve(lists.count(file.inventoryItems));
+    auto matched = lists.forEach(file.inventoryItems, [&](const InventoryItemDTO& form, qsizetype) {
         if (QBInventoryItem* item = stored.value().find(form.sku))
             items.insert(form.id, item);
         progress.advance();
-    }
+    });
+    if (!matched)
+        return matched;
 
     RestoreMap<QBBOM> boms;
-    boms.reserve(file.boms.size());
-    for (const BOMDTO& form : file.boms) {
+    boms.reserve(lists.count(file.boms));
+    auto made = lists.forEach(file.boms, [&](const BOMDTO& form, qsizetype) {
         boms.insert(form.id, m_context.insert(form.toModel(restoreMapLookUp(items, form.outputItemId))));
         progress.advance();
-    }
-    for (const BOMItemDTO& form : file.bomItems) {
+    });
+    if (!made)
+        return made;
+    made = lists.forEach(file.bomItems, [&](const BOMItemDTO& form, qsizetype) {
         m_context.insert(form.toModel(restoreMapLookUp(boms, form.bomId), restoreMapLookUp(items, form.itemId)));
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
     progress.finish();
     return {};
 }

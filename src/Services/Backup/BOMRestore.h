@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/BOMBackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;
@@ -16,7 +17,8 @@ class BOMRestore {
 public:
     BOMRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    Result<void> run(const BOMBackupFile& file);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const BOMBackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
     ModelContext& m_context;

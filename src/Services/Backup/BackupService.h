@@ -16,6 +16,7 @@
 class ModelContainer;
 class ModelContext;
 class QTimer;
+class RestoreLists;
 
 // How often a scope is backed up on its own; the raw value is the interval in
 // minutes.
@@ -124,25 +125,26 @@ private:
     bool isAutoBackupDue(BackupScope scope) const;
 
     // Replaces every record a full-system backup carries with the file's, in
-    // the working context given; the caller saves it once or drops it.
-    // `inFlight`: the file's longest arrays may still be being read.
+    // the working context given; the caller saves it once or drops it. The
+    // file's lists are read through `lists`.
     Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress,
-                                   BackupPartsInFlight* inFlight);
+                                   const RestoreLists& lists);
     // Replace the records of one scope with the file's, in the working
     // context given, keeping the rest of the store and its links to them;
     // the caller saves once or drops the context.
     Result<void> restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
-                                  const BackupProgress& progress, BackupPartsInFlight* inFlight);
+                                  const BackupProgress& progress, const RestoreLists& lists);
     Result<void> restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
-                                   const BackupProgress& progress);
+                                   const BackupProgress& progress, const RestoreLists& lists);
     Result<void> restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
-                                  const BackupProgress& progress);
-    Result<void> restoreBOM(const BOMBackupFile& backup, ModelContext& context, const BackupProgress& progress);
+                                  const BackupProgress& progress, const RestoreLists& lists);
+    Result<void> restoreBOM(const BOMBackupFile& backup, ModelContext& context, const BackupProgress& progress,
+                            const RestoreLists& lists);
     Result<void> restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
-                                   const BackupProgress& progress);
+                                   const BackupProgress& progress, const RestoreLists& lists);
     // The restore of the file's own scope.
     Result<void> restoreScope(const AnyBackupFile& backup, ModelContext& context, const BackupProgress& progress,
-                              BackupPartsInFlight* inFlight);
+                              const RestoreLists& lists);
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;

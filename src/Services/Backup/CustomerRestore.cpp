@@ -43,8 +43,9 @@ CustomerRestore::CustomerRestore(ModelContext& context, RestoreProgress::Report 
 {
 }
 
-Result<void> CustomerRestore::run(const CustomerBackupFile& file)
+Result<void> CustomerRestore::run(const CustomerBackupFile& file, const RestoreLists& lists)
 {
+    lists.readAhead({&file.customers});
     const Result<QHash<qint64, RemovedCustomerKey>> oldCustomers = storedCustomerKeys(m_context);
     if (!oldCustomers)
         return oldCustomers.error();
@@ -61,17 +62,19 @@ Result<void> CustomerRestore::run(const CustomerBackupFile& file)
     if (auto removed = m_context.removeAll<QBCustomer>(); !removed)
         return removed;
 
-    RestoreProgress progress(m_progress, file.customers.size());
+    RestoreProgress progress(m_progress, lists.count(file.customers));
     QList<QBCustomer*> restored;
     QList<QBCustomer*> restoredWithServerId;
-    restored.reserve(file.customers.size());
-    for (const CustomerDTO& form : file.customers) {
+    restored.reserve(lists.count(file.customers));
+    auto made = lists.forEach(file.customers, [&](const CustomerDTO& form, qsizetype) {
         QBCustomer* customer = m_context.insert(form.toModel());
         restored.append(customer);
         if (customer->serverId())
             restoredWithServerId.append(customer);
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
 
     const StoredRecordIndex<QBCustomer> byServerId(restoredWithServerId,
                                                    [](const QBCustomer& customer) { return *customer.serverId(); });

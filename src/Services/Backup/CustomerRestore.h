@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/CustomerBackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;
@@ -15,7 +16,8 @@ class CustomerRestore {
 public:
     CustomerRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    Result<void> run(const CustomerBackupFile& file);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const CustomerBackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
     ModelContext& m_context;

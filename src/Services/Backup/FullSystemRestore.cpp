@@ -31,8 +31,8 @@
 #include "Platform/JsonField.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupLogger.h"
-#include "Services/Backup/Format/Json/BackupJsonReader.h"
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -83,24 +83,32 @@ Result<void> FullSystemRestore::removeEverything(ModelContext& context)
     return context.removeAll<QBSyncPushJournalEntry>();
 }
 
-Result<void> FullSystemRestore::run(const BackupFile& file, BackupPartsInFlight* inFlight)
+Result<void> FullSystemRestore::run(const BackupFile& file, const RestoreLists& lists)
 {
-    m_progress = RestoreProgress(m_report, RestoreProgress::recordsOf(file));
+    m_lists = lists;
+    m_lists.readAhead({&file.categories,         &file.subcategories,         &file.itemTypes,
+                       &file.appSettings,        &file.progressTags,          &file.workOrderTemplates,
+                       &file.productionFields,   &file.labelTemplates,        &file.businessSettings,
+                       &file.syncConfigs,        &file.squareExclusions,      &file.shopifyExclusions,
+                       &file.componentFields,    &file.labelImages,           &file.printerAssignments,
+                       &file.customers,          &file.inventoryItems,        &file.workOrders,
+                       &file.boms,               &file.bomItems,              &file.serializedUnits,
+                       &file.labelDesigns,       &file.productionFieldValues, &file.inventoryTransactions,
+                       &file.printQueueEntries,  &file.productionOrders,      &file.productionOrderItems});
+    m_progress = RestoreProgress(m_report, m_lists.records(file));
     if (auto removed = removeEverything(m_context); !removed)
         return removed;
-    m_catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
-    restoreSettings(file);
-    restoreLabelPictures(file);
-    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryItems.constData()); !arrived)
-        return arrived;
-    restoreItems(file);
-    restoreService(file);
-    restoreProduction(file);
-    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryTransactions.constData()); !arrived)
-        return arrived;
-    if (auto moved = restoreMovements(file); !moved)
-        return moved;
-    restoreQueueAndOrders(file);
+    using Step = Result<void> (FullSystemRestore::*)(const BackupFile&);
+    static constexpr Step kSteps[] = {&FullSystemRestore::restoreSettings,   &FullSystemRestore::restoreLabelPictures,
+                                      &FullSystemRestore::restoreItems,      &FullSystemRestore::restoreService,
+                                      &FullSystemRestore::restoreProduction, &FullSystemRestore::restoreMovements,
+                                      &FullSystemRestore::restoreQueueAndOrders};
+    if (auto catalog = m_catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes); !catalog)
+        return catalog;
+    for (Step step : kSteps) {
+        if (auto done = (this->*step)(file); !done)
+            return done;
+    }
     m_progress.finish();
     return {};
 }
@@ -113,8 +121,8 @@ T* FullSystemRestore::insert(std::unique_ptr<T> record)
     return inserted;
 }
 
-template <typename T>
-void FullSystemRestore::reportMissing(const RestoreMap<T>& map, const std::optional<QString>& id,
+template <typename Value>
+void FullSystemRestore::reportMissing(const RestoreIndex<Value>& map, const std::optional<QString>& id,
                                       const char* message, const std::optional<QString>& ownId) const
 {
     if (!id || map.contains(*id))
@@ -130,141 +138,165 @@ T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::opti
     return reportedIfMissing(id ? map.value(*id) : nullptr, id, message);
 }
 
-template <typename T>
-T* FullSystemRestore::reportedIfMissing(T* found, const std::optional<QString>& id, const char* message) const
+template <typename Value>
+Value FullSystemRestore::reportedIfMissing(Value found, const std::optional<QString>& id, const char* message) const
 {
     if (id && !found)
         qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
     return found;
 }
 
-void FullSystemRestore::restoreSettings(const BackupFile& file)
+Result<void> FullSystemRestore::restoreSettings(const BackupFile& file)
 {
+    const auto insertEach = [this](const auto& list) {
+        return m_lists.forEach(list, [this](const auto& form, qsizetype) { this->insert(form.toModel()); });
+    };
+    const auto insertMapped = [this](const auto& list, auto& map) {
+        return m_lists.forEach(list, [this, &map](const auto& form, qsizetype) {
+            map.insert(form.id, this->insert(form.toModel()));
+        });
+    };
     // A setting's key is unique in the store: a later form with the key of
-    // an earlier one takes that record over, so the later values stay.
-    for (const AppSettingDTO& form : file.appSettings)
-        insert(form.toModel());
-    for (const ProgressTagDTO& form : file.progressTags)
-        insert(form.toModel());
-    for (const WorkOrderTemplateDTO& form : file.workOrderTemplates)
-        m_workOrderTemplates.insert(form.id, insert(form.toModel()));
-    for (const ProductionFieldDTO& form : file.productionFields)
-        m_productionFields.insert(form.id, insert(form.toModel()));
-    for (const LabelTemplateDTO& form : file.labelTemplates)
-        m_labelTemplates.insert(form.id, insert(form.toModel()));
-    for (const BusinessSettingsDTO& form : file.businessSettings)
-        insert(form.toModel());
-    // Unique by integration name, as settings are by key.
-    for (const SyncConfigDTO& form : file.syncConfigs)
-        insert(form.toModel());
-    for (const SquareExclusionDTO& form : file.squareExclusions)
-        insert(form.toModel());
-    for (const ShopifyExclusionDTO& form : file.shopifyExclusions)
-        insert(form.toModel());
-    for (const ComponentFieldDTO& form : file.componentFields)
-        insert(form.toModel());
+    // an earlier one takes that record over, so the later values stay. An
+    // integration's settings are unique by its name alike.
+    const std::function<Result<void>()> steps[] = {
+        [&] { return insertEach(file.appSettings); },
+        [&] { return insertEach(file.progressTags); },
+        [&] { return insertMapped(file.workOrderTemplates, m_workOrderTemplates); },
+        [&] { return insertMapped(file.productionFields, m_productionFields); },
+        [&] { return insertMapped(file.labelTemplates, m_labelTemplates); },
+        [&] { return insertEach(file.businessSettings); },
+        [&] { return insertEach(file.syncConfigs); },
+        [&] { return insertEach(file.squareExclusions); },
+        [&] { return insertEach(file.shopifyExclusions); },
+        [&] { return insertEach(file.componentFields); },
+    };
+    for (const auto& step : steps) {
+        if (auto done = step(); !done)
+            return done;
+    }
+    return {};
 }
 
 // Image elements name their picture by its key in the store, which a
 // restore changes: the key each picture had where the file was written is
 // kept, so the designs restored later can be pointed at the new pictures.
-void FullSystemRestore::restoreLabelPictures(const BackupFile& file)
+Result<void> FullSystemRestore::restoreLabelPictures(const BackupFile& file)
 {
-    for (const LabelImageDTO& form : file.labelImages) {
+    auto pictures = m_lists.forEach(file.labelImages, [this](const LabelImageDTO& form, qsizetype) {
         QBLabelImage* image = insert(form.toModel());
         if (form.storeIdentifier)
             m_pictureKeys.insert(*form.storeIdentifier, image->idText());
-    }
-    for (const PrinterAssignmentDTO& form : file.printerAssignments)
+    });
+    if (!pictures)
+        return pictures;
+    return m_lists.forEach(file.printerAssignments, [this](const PrinterAssignmentDTO& form, qsizetype) {
         insert(form.toModel(restoreMapLookUp(m_labelTemplates, form.templateId)));
+    });
 }
 
-void FullSystemRestore::restoreItems(const BackupFile& file)
+Result<void> FullSystemRestore::restoreItems(const BackupFile& file)
 {
-    for (const CustomerDTO& form : file.customers)
+    auto customers = m_lists.forEach(file.customers, [this](const CustomerDTO& form, qsizetype) {
         m_customers.insert(form.id, insert(form.toModel()));
-    m_catalog.restoreItems(file.inventoryItems);
+    });
+    if (!customers)
+        return customers;
+    return m_catalog.restoreItems(file.inventoryItems);
 }
 
-void FullSystemRestore::restoreService(const BackupFile& file)
+Result<void> FullSystemRestore::restoreService(const BackupFile& file)
 {
-    for (const WorkOrderDTO& form : file.workOrders) {
+    auto workOrders = m_lists.forEach(file.workOrders, [this](const WorkOrderDTO& form, qsizetype) {
         reportMissing(m_customers, form.customerId,
                       "Work order %1 references missing customer %2, clearing reference", form.id);
         reportMissing(m_workOrderTemplates, form.templateId,
                       "Work order %1 references missing template %2, clearing reference", form.id);
         m_workOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId),
                                                          restoreMapLookUp(m_workOrderTemplates, form.templateId))));
-    }
-    for (const BOMDTO& form : file.boms) {
+    });
+    if (!workOrders)
+        return workOrders;
+    auto boms = m_lists.forEach(file.boms, [this](const BOMDTO& form, qsizetype) {
         reportMissing(m_catalog.items(), form.outputItemId,
                       "BOM %1 references missing output item %2, clearing reference", form.id);
-        m_boms.insert(form.id, insert(form.toModel(restoreMapLookUp(m_catalog.items(), form.outputItemId))));
-    }
-    for (const BOMItemDTO& form : file.bomItems) {
-        reportMissing(m_boms, form.bomId,
-                      "BOM item references missing BOM %1, clearing reference");
-        reportMissing(m_catalog.items(), form.itemId,
-                      "BOM item references missing item %1, clearing reference");
-        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), restoreMapLookUp(m_catalog.items(), form.itemId)));
-    }
+        m_boms.insert(form.id, insert(form.toModel(m_catalog.item(form.outputItemId))));
+    });
+    if (!boms)
+        return boms;
+    return m_lists.forEach(file.bomItems, [this](const BOMItemDTO& form, qsizetype) {
+        reportMissing(m_boms, form.bomId, "BOM item references missing BOM %1, clearing reference");
+        reportMissing(m_catalog.items(), form.itemId, "BOM item references missing item %1, clearing reference");
+        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), m_catalog.item(form.itemId)));
+    });
 }
 
-void FullSystemRestore::restoreProduction(const BackupFile& file)
+Result<void> FullSystemRestore::restoreProduction(const BackupFile& file)
 {
-    for (const SerializedUnitDTO& form : file.serializedUnits) {
+    auto units = m_lists.forEach(file.serializedUnits, [this](const SerializedUnitDTO& form, qsizetype) {
         reportMissing(m_catalog.items(), form.inventoryItemId,
                       "Serialized unit %1 references missing item %2, clearing reference", form.id);
         reportMissing(m_customers, form.customerId,
                       "Serialized unit %1 references missing customer %2, clearing reference", form.id);
-        m_units.insert(form.id, insert(form.toModel(restoreMapLookUp(m_catalog.items(), form.inventoryItemId),
+        m_units.insert(form.id, insert(form.toModel(m_catalog.item(form.inventoryItemId),
                                                     restoreMapLookUp(m_customers, form.customerId))));
-    }
-    for (const LabelDesignDTO& form : file.labelDesigns) {
+    });
+    if (!units)
+        return units;
+    auto designs = m_lists.forEach(file.labelDesigns, [this](const LabelDesignDTO& form, qsizetype) {
         LabelDesignDTO renamed = form;
         if (auto elements = JsonField::replaceTextMembers(form.elementsData, "imageId", m_pictureKeys))
             renamed.elementsData = std::move(elements);
         m_labelDesigns.insert(form.id, insert(renamed.toModel(restoreMapLookUp(m_labelTemplates, form.templateId))));
-    }
-    for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
+    });
+    if (!designs)
+        return designs;
+    return m_lists.forEach(file.productionFieldValues, [this](const ProductionFieldValueDTO& form, qsizetype) {
         reportMissing(m_units, form.serializedUnitId,
                       "Production field value references missing unit %1, clearing reference");
         reportMissing(m_productionFields, form.fieldId,
                       "Production field value references missing field %1, clearing reference");
-        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId), restoreMapLookUp(m_productionFields, form.fieldId)));
-    }
+        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId),
+                            restoreMapLookUp(m_productionFields, form.fieldId)));
+    });
 }
 
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
-    const std::vector<QBInventoryItem*> itemOf =
-        m_catalog.items().valuesOf(file.inventoryTransactions, &InventoryTransactionDTO::itemId);
-    return InventoryTransactionDTO::restoreAll(
-        m_context, file.inventoryTransactions,
-        [this, &itemOf](const InventoryTransactionDTO& form, qsizetype index) -> InventoryTransactionDTO::Links {
-            return {reportedIfMissing(itemOf[size_t(index)], form.itemId,
-                                      "Transaction references missing item %1, clearing reference"),
-                    linkedOrReported(m_workOrders, form.workOrderId,
-                                     "Transaction references missing work order %1, clearing reference")};
-        },
-        m_progress);
+    return m_lists.forEachBatch(file.inventoryTransactions, [this](const QList<InventoryTransactionDTO>& forms, qsizetype) {
+        const std::vector<qint64> itemOf = m_catalog.items().valuesOf(forms, &InventoryTransactionDTO::itemId);
+        return InventoryTransactionDTO::restoreAll(
+            m_context, forms,
+            [this, &itemOf](const InventoryTransactionDTO& form, qsizetype index) -> InventoryTransactionDTO::Links {
+                return {reportedIfMissing(itemOf[size_t(index)], form.itemId,
+                                          "Transaction references missing item %1, clearing reference"),
+                        linkedOrReported(m_workOrders, form.workOrderId,
+                                         "Transaction references missing work order %1, clearing reference")};
+            },
+            m_progress);
+    });
 }
 
-void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
+Result<void> FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
 {
-    for (const PrintQueueEntryDTO& form : file.printQueueEntries) {
-        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId), restoreMapLookUp(m_labelDesigns, form.labelDesignId),
-                            restoreMapLookUp(m_catalog.items(), form.inventoryItemId)));
-    }
-    for (const ProductionOrderDTO& form : file.productionOrders) {
+    auto queue = m_lists.forEach(file.printQueueEntries, [this](const PrintQueueEntryDTO& form, qsizetype) {
+        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId),
+                            restoreMapLookUp(m_labelDesigns, form.labelDesignId),
+                            m_catalog.item(form.inventoryItemId)));
+    });
+    if (!queue)
+        return queue;
+    auto orders = m_lists.forEach(file.productionOrders, [this](const ProductionOrderDTO& form, qsizetype) {
         reportMissing(m_customers, form.customerId,
                       "Production order %1 references missing customer %2, clearing reference", form.id);
         m_productionOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId))));
-    }
-    for (const ProductionOrderItemDTO& form : file.productionOrderItems) {
+    });
+    if (!orders)
+        return orders;
+    return m_lists.forEach(file.productionOrderItems, [this](const ProductionOrderItemDTO& form, qsizetype) {
         std::unique_ptr<QBProductionOrderItem> line = form.toModel();
-        line->setInventoryItem(restoreMapLookUp(m_catalog.items(), form.inventoryItemId));
+        line->setInventoryItem(m_catalog.item(form.inventoryItemId));
         line->setProductionOrder(restoreMapLookUp(m_productionOrders, form.productionOrderId));
         insert(std::move(line));
-    }
+    });
 }

@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Services/Backup/CatalogRestore.h"
 #include "Services/Backup/Format/BackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class BackupPartsInFlight;
 class ModelContext;
 class QBBOM;
 class QBCustomer;
@@ -40,40 +40,41 @@ public:
     // the first removal that fails.
     static Result<void> removeEverything(ModelContext& context);
 
-    // With `inFlight`, the file's items and movements may still be being
-    // read: each list is waited for where the restore reaches it.
-    Result<void> run(const BackupFile& file, BackupPartsInFlight* inFlight = nullptr);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const BackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
-    void restoreSettings(const BackupFile& file);
-    void restoreLabelPictures(const BackupFile& file);
-    void restoreItems(const BackupFile& file);
-    void restoreService(const BackupFile& file);
-    void restoreProduction(const BackupFile& file);
+    Result<void> restoreSettings(const BackupFile& file);
+    Result<void> restoreLabelPictures(const BackupFile& file);
+    Result<void> restoreItems(const BackupFile& file);
+    Result<void> restoreService(const BackupFile& file);
+    Result<void> restoreProduction(const BackupFile& file);
     Result<void> restoreMovements(const BackupFile& file);
-    void restoreQueueAndOrders(const BackupFile& file);
+    Result<void> restoreQueueAndOrders(const BackupFile& file);
 
     template <typename T>
     T* insert(std::unique_ptr<T> record);
     // Logs the message, when the link names a backup id the map lacks: with
     // the form's own id as %1 and the missing one as %2, or the missing one
     // as %1 when the form's own id is not named.
-    template <typename T>
-    void reportMissing(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message,
+    template <typename Value>
+    void reportMissing(const RestoreIndex<Value>& map, const std::optional<QString>& id, const char* message,
                        const std::optional<QString>& ownId = std::nullopt) const;
     // The record the link names, or null, logging the message (the missing
     // id as %1) when the id is not in the map: one look-up where a million
     // links are followed.
     template <typename T>
     T* linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message) const;
-    // `found`, the record of `id` looked up before; reported when missing.
-    template <typename T>
-    T* reportedIfMissing(T* found, const std::optional<QString>& id, const char* message) const;
+    // `found`, the record (or store id) of `id` looked up before; reported
+    // when missing.
+    template <typename Value>
+    Value reportedIfMissing(Value found, const std::optional<QString>& id, const char* message) const;
 
     ModelContext& m_context;
+    RestoreLists m_lists;
     RestoreProgress::Report m_report;
     RestoreProgress m_progress{{}, 0};
-    CatalogRestore m_catalog{m_context, m_progress};
+    CatalogRestore m_catalog{m_context, m_lists, m_progress};
 
     RestoreMap<QBWorkOrderTemplate> m_workOrderTemplates;
     RestoreMap<QBProductionField> m_productionFields;

@@ -7,14 +7,15 @@
 #include "Models/QBItemType.h"
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBSubcategory.h"
+#include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/CatalogRestore.h"
-#include "Services/Backup/Format/Json/BackupJsonReader.h"
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/MovementWorkOrderNotes.h"
-#include "Services/Backup/StoredRecordIndex.h"
 
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -37,9 +38,11 @@ InventoryRestore::InventoryRestore(ModelContext& context, RestoreProgress::Repor
 {
 }
 
-Result<void> InventoryRestore::run(const InventoryBackupFile& file, BackupPartsInFlight* inFlight)
+Result<void> InventoryRestore::run(const InventoryBackupFile& file, const RestoreLists& lists)
 {
-    RestoreProgress progress(m_progress, RestoreProgress::recordsOf(file));
+    lists.readAhead({&file.categories, &file.subcategories, &file.itemTypes, &file.inventoryItems,
+                     &file.inventoryTransactions});
+    RestoreProgress progress(m_progress, lists.records(file));
 
     Result<ItemLinkNotes> notes = ItemLinkNotes::read(m_context);
     if (!notes)
@@ -58,19 +61,27 @@ Result<void> InventoryRestore::run(const InventoryBackupFile& file, BackupPartsI
         return detached;
     if (auto removed = removeCatalog(); !removed)
         return removed;
+    // A bill of materials left without its output item may take the
+    // restored item of its own name.
+    Result<QSet<QString>> outputNames = namesOfBomsWithoutOutput();
+    if (!outputNames)
+        return outputNames.error();
 
-    CatalogRestore catalog(m_context, progress);
-    catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
-    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryItems.constData()); !arrived)
-        return arrived;
-    const QList<QBInventoryItem*> restoredItems = catalog.restoreItems(file.inventoryItems);
-    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryTransactions.constData()); !arrived)
-        return arrived;
-    if (auto moved = restoreMovements(file, catalog.items(), workOrders.value(), progress); !moved)
+    CatalogRestore catalog(m_context, lists, progress);
+    if (auto made = catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes); !made)
+        return made;
+    RestoredItemNames named(outputNames.value());
+    auto itemsMade = catalog.restoreItems(file.inventoryItems, [&](const InventoryItemDTO& form, qint64 id) {
+        notes.value().noteRestored(form, id);
+        named.note(form, id);
+    });
+    if (!itemsMade)
+        return itemsMade;
+    if (auto moved = restoreMovements(file, lists, catalog.items(), workOrders.value(), progress); !moved)
         return moved;
-    notes.value().relink(m_context, restoredItems);
-    if (auto named = giveOutputItemsByName(catalog.items()); !named)
-        return named;
+    notes.value().relink(m_context);
+    if (auto given = giveOutputItemsByName(named, catalog.items()); !given)
+        return given;
     progress.finish();
     return {};
 }
@@ -86,38 +97,74 @@ Result<void> InventoryRestore::removeCatalog()
 
 // The file holds no work orders: whatever its form names, a movement comes
 // back with the work order its old self had, if any.
-Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
-                                                const RestoreMap<QBInventoryItem>& items,
-                                                const MovementWorkOrderNotes& workOrders, RestoreProgress& progress)
+Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file, const RestoreLists& lists,
+                                                const RestoreIds& items, const MovementWorkOrderNotes& workOrders,
+                                                RestoreProgress& progress)
 {
-    const std::vector<QBInventoryItem*> itemOf = items.valuesOf(file.inventoryTransactions, &InventoryTransactionDTO::itemId);
-    const std::vector<QBWorkOrder*> workOrderOf = workOrders.workOrdersOf(m_context, file.inventoryTransactions);
-    return InventoryTransactionDTO::restoreAll(
-        m_context, file.inventoryTransactions,
-        [&itemOf, &workOrderOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {
-            return {itemOf[size_t(index)], workOrderOf[size_t(index)]};
-        },
-        progress);
+    return lists.forEachBatch(file.inventoryTransactions, [&](const QList<InventoryTransactionDTO>& forms, qsizetype) {
+        const std::vector<qint64> itemOf = items.valuesOf(forms, &InventoryTransactionDTO::itemId);
+        const std::vector<QBWorkOrder*> workOrderOf = workOrders.workOrdersOf(m_context, forms);
+        return InventoryTransactionDTO::restoreAll(
+            m_context, forms,
+            [&itemOf, &workOrderOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {
+                return {itemOf[size_t(index)], workOrderOf[size_t(index)]};
+            },
+            progress);
+    });
 }
 
-Result<void> InventoryRestore::giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items)
+Result<QSet<QString>> InventoryRestore::namesOfBomsWithoutOutput()
 {
     auto boms = m_context.fetch<QBBOM>();
     if (!boms)
         return boms.error();
-    QList<QBBOM*> withoutOutput;
     QSet<QString> names;
     for (QBBOM* bom : boms.value()) {
-        if (!bom->outputItem()) {
-            withoutOutput.append(bom);
+        if (!bom->outputItem())
             names.insert(bom->name());
-        }
     }
-    const StoredRecordIndex<QBInventoryItem> byName(
-        items.values(), [](const QBInventoryItem& item) -> const QString& { return item.name(); }, names);
-    for (QBBOM* bom : std::as_const(withoutOutput)) {
-        if (QBInventoryItem* item = byName.find(bom->name()))
-            bom->setOutputItem(item);
+    return names;
+}
+
+Result<void> InventoryRestore::giveOutputItemsByName(const RestoredItemNames& named, const RestoreIds& items)
+{
+    auto boms = m_context.fetch<QBBOM>();
+    if (!boms)
+        return boms.error();
+    for (QBBOM* bom : boms.value()) {
+        if (bom->outputItem())
+            continue;
+        if (const qint64 id = named.find(bom->name(), items))
+            bom->setOutputItem(m_context.object<QBInventoryItem>(id));
     }
     return {};
+}
+
+InventoryRestore::RestoredItemNames::RestoredItemNames(QSet<QString> wanted)
+    : m_wanted(std::move(wanted))
+{
+}
+
+void InventoryRestore::RestoredItemNames::note(const InventoryItemDTO& form, qint64 id)
+{
+    if (!m_wanted.contains(form.name))
+        return;
+    const SyncStatus status = syncStatusFromRaw(form.syncStatusRaw).value_or(SyncStatus::Created);
+    m_byName[form.name].append({form.id, id, status == SyncStatus::Deleted});
+}
+
+qint64 InventoryRestore::RestoredItemNames::find(const QString& name, const RestoreIds& items) const
+{
+    // Among the items the restore map holds (a backup id a later form took
+    // over names that form's item), a live one before one marked deleted.
+    qint64 found = 0;
+    for (const Named& named : m_byName.value(name)) {
+        if (items.value(named.backupId) != named.id)
+            continue;
+        if (!named.deleted)
+            return named.id;
+        if (!found)
+            found = named.id;
+    }
+    return found;
 }

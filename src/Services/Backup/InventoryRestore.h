@@ -2,13 +2,17 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/InventoryBackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
-class BackupPartsInFlight;
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
 class MovementWorkOrderNotes;
 class ModelContext;
-class QBInventoryItem;
 
 // Puts an inventory file in the place of the catalog: every stock movement,
 // item, item type, subcategory and category is removed, then one record is
@@ -25,15 +29,34 @@ class InventoryRestore {
 public:
     InventoryRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    // With `inFlight`, the file's items and movements may still be being
-    // read: each list is waited for where the restore reaches it.
-    Result<void> run(const InventoryBackupFile& file, BackupPartsInFlight* inFlight = nullptr);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const InventoryBackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
+    // The restored items whose names bills of materials without an output
+    // item bear, by name.
+    class RestoredItemNames {
+    public:
+        explicit RestoredItemNames(QSet<QString> wanted);
+        void note(const InventoryItemDTO& form, qint64 id);
+        // The store id of a restored item of this name, 0 for none.
+        qint64 find(const QString& name, const RestoreIds& items) const;
+
+    private:
+        struct Named {
+            QString backupId;
+            qint64 id = 0;
+            bool deleted = false;
+        };
+        QSet<QString> m_wanted;
+        QHash<QString, QList<Named>> m_byName;
+    };
+
     Result<void> removeCatalog();
-    Result<void> restoreMovements(const InventoryBackupFile& file, const RestoreMap<QBInventoryItem>& items,
+    Result<void> restoreMovements(const InventoryBackupFile& file, const RestoreLists& lists, const RestoreIds& items,
                                   const MovementWorkOrderNotes& workOrders, RestoreProgress& progress);
-    Result<void> giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items);
+    Result<QSet<QString>> namesOfBomsWithoutOutput();
+    Result<void> giveOutputItemsByName(const RestoredItemNames& named, const RestoreIds& items);
 
     ModelContext& m_context;
     RestoreProgress::Report m_progress;

@@ -7,9 +7,8 @@
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Backup/StoredRecordIndex.h"
+#include "Services/Backup/Format/InventoryItemDTO.h"
 
-#include <QSet>
 
 namespace {
 
@@ -57,6 +56,16 @@ Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
     ItemLinkNotes notes;
     for (const Result<Links::StoredLinks>& links : stored)
         notes.m_links.push_back(Links::note(links.value(), keys.value()));
+    for (const Links& links : notes.m_links) {
+        links.forEachKey([&notes](const ItemKeys& old) {
+            for (auto [key, wanted] : {std::pair{itemLinkKey(old.serverId), &notes.m_serverIds},
+                                       std::pair{itemLinkKey(old.internalSku), &notes.m_internalSkus},
+                                       std::pair{old.sku, &notes.m_skus}}) {
+                if (!key.isEmpty())
+                    wanted->insert(key);
+            }
+        });
+    }
     return notes;
 }
 
@@ -65,45 +74,35 @@ void ItemLinkNotes::detachUnits(ModelContext& context) const
     m_links.front().clear(context);
 }
 
-void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
+void ItemLinkNotes::noteRestored(const InventoryItemDTO& form, qint64 id)
 {
-    // A key is looked up only for the links the keys before it left without
-    // an item, and the restored items are indexed only by the keys looked
-    // up: most links find their item by the first key they have, and
-    // indexing a hundred thousand items by a key never looked up took most
-    // of the relinking. An empty key names no item in particular.
-    const auto keysToLookUp = [this](const auto& keyOf, const auto& alreadyFound) {
-        QSet<QString> wanted;
-        for (const Links& links : m_links) {
-            links.forEachKey([&](const ItemKeys& old) {
-                const QString& key = keyOf(old);
-                if (!key.isEmpty() && !alreadyFound(old))
-                    wanted.insert(key);
-            });
-        }
-        return wanted;
-    };
-    const auto oldServerId = [](const ItemKeys& old) { return itemLinkKey(old.serverId); };
-    const auto oldInternalSku = [](const ItemKeys& old) { return itemLinkKey(old.internalSku); };
-    const auto oldSku = [](const ItemKeys& old) -> const QString& { return old.sku; };
+    const QString serverId = itemLinkKey(form.serverId);
+    const QString internalSku = itemLinkKey(form.internalSku);
+    const bool byServerId = m_serverIds.contains(serverId);
+    const bool byInternalSku = m_internalSkus.contains(internalSku);
+    const bool bySku = m_skus.contains(form.sku);
+    if (!byServerId && !byInternalSku && !bySku)
+        return;
+    // Any text other than the four raw values reads as created, as on the record.
+    const SyncStatus status = syncStatusFromRaw(form.syncStatusRaw).value_or(SyncStatus::Created);
+    const RestoredItem& restored = m_restored.emplace_back(RestoredItem{id, status});
+    if (byServerId)
+        m_byServerId.add(serverId, &restored);
+    if (byInternalSku)
+        m_byInternalSku.add(internalSku, &restored);
+    if (bySku)
+        m_bySku.add(form.sku, &restored);
+}
 
-    const StoredRecordIndex<QBInventoryItem> byServerId(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); },
-        keysToLookUp(oldServerId, [](const ItemKeys&) { return false; }));
-    const auto foundByServerId = [&](const ItemKeys& old) { return byServerId.find(oldServerId(old)); };
-    const StoredRecordIndex<QBInventoryItem> byInternalSku(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); },
-        keysToLookUp(oldInternalSku, foundByServerId));
-    const auto foundByServerIdOrInternalSku = [&](const ItemKeys& old) {
-        QBInventoryItem* item = foundByServerId(old);
-        return item ? item : byInternalSku.find(oldInternalSku(old));
-    };
-    const StoredRecordIndex<QBInventoryItem> bySku(
-        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); },
-        keysToLookUp(oldSku, foundByServerIdOrInternalSku));
-    const auto restoredItem = [&](const ItemKeys& old) {
-        QBInventoryItem* item = foundByServerIdOrInternalSku(old);
-        return item ? item : bySku.find(old.sku);
+void ItemLinkNotes::relink(ModelContext& context) const
+{
+    const auto restoredItem = [&](const ItemKeys& old) -> PersistentModel* {
+        const RestoredItem* found = m_byServerId.find(itemLinkKey(old.serverId));
+        if (!found)
+            found = m_byInternalSku.find(itemLinkKey(old.internalSku));
+        if (!found)
+            found = m_bySku.find(old.sku);
+        return found ? context.object<QBInventoryItem>(found->id) : nullptr;
     };
     for (const Links& links : m_links)
         links.relink(context, restoredItem);

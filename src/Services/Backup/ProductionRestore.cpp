@@ -13,25 +13,18 @@
 #include "Services/Backup/StoredRecordIndex.h"
 #include "Services/Backup/StoredItemSkuIndex.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The customer a unit or an order names: the backup's customer id names no
-// record of a production file, so only the name counts.
-QBCustomer* productionCustomerNamed(const StoredRecordIndex<QBCustomer>& customersByName,
-                                    const std::optional<QString>& customerName)
+qint64 productionRecordsToMake(const ProductionBackupFile& file, const RestoreLists& lists)
 {
-    return customerName ? customersByName.find(*customerName) : nullptr;
-}
-
-qint64 productionRecordsToMake(const ProductionBackupFile& file)
-{
-    qint64 count = file.productionFields.size() + file.serializedUnits.size() + file.productionFieldValues.size();
+    qint64 count = lists.count(file.productionFields) + lists.count(file.serializedUnits)
+                 + lists.count(file.productionFieldValues);
     if (file.productionOrders) {
-        count += file.productionOrders->size();
+        count += lists.count(*file.productionOrders);
         if (file.productionOrderItems)
-            count += file.productionOrderItems->size();
+            count += lists.count(*file.productionOrderItems);
     }
     return count;
 }
@@ -44,46 +37,60 @@ ProductionRestore::ProductionRestore(ModelContext& context, RestoreProgress::Rep
 {
 }
 
-Result<void> ProductionRestore::run(const ProductionBackupFile& file)
+Result<void> ProductionRestore::run(const ProductionBackupFile& file, const RestoreLists& lists)
 {
+    std::vector<const void*> order{&file.inventoryItems, &file.productionFields, &file.serializedUnits,
+                                   &file.productionFieldValues};
+    if (file.productionOrders)
+        order.push_back(&*file.productionOrders);
+    if (file.productionOrderItems)
+        order.push_back(&*file.productionOrderItems);
+    lists.readAhead(order);
     const Result<LinksAcrossRestore<RemovedRecordKey>> queuedLabels =
         RemovedRecordKey::noteLinks<QBSerializedUnit, QBPrintQueueEntry>(m_context, QBPrintQueueEntry::SerializedUnit);
     if (!queuedLabels)
         return queuedLabels.error();
     if (auto removed = removeStoredProduction(file); !removed)
         return removed;
-    const Result<RestoreMap<QBInventoryItem>> items = matchStoredItems(file);
+    const Result<RestoreMap<QBInventoryItem>> items = matchStoredItems(file, lists);
     if (!items)
         return items.error();
-    const Result<QList<QBCustomer*>> customers = storedCustomers(file);
-    if (!customers)
-        return customers.error();
-    const StoredRecordIndex<QBCustomer> customersByName(customers.value(),
-                                                        [](const QBCustomer& customer) { return customer.fullName(); });
 
-    RestoreProgress progress(m_progress, productionRecordsToMake(file));
+    RestoreProgress progress(m_progress, productionRecordsToMake(file, lists));
     RestoreMap<QBProductionField> fields;
-    for (const ProductionFieldDTO& form : file.productionFields) {
+    auto made = lists.forEach(file.productionFields, [&](const ProductionFieldDTO& form, qsizetype) {
         fields.insert(form.id, m_context.insert(form.toModel()));
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
     RestoreMap<QBSerializedUnit> units;
     RestoredByRemovedKey<QBSerializedUnit> restoredUnits;
-    for (const SerializedUnitDTO& form : file.serializedUnits) {
-        QBCustomer* customer = productionCustomerNamed(customersByName, form.customerName);
-        QBSerializedUnit* unit =
-            m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId), customer));
-        units.insert(form.id, unit);
-        restoredUnits.add(unit, form.storeIdentifier);
-        progress.advance();
-    }
+    made = lists.forEachBatch(file.serializedUnits, [&](const QList<SerializedUnitDTO>& forms, qsizetype) -> Result<void> {
+        for (const SerializedUnitDTO& form : forms) {
+            const Result<QBCustomer*> customer = customerNamed(form.customerName);
+            if (!customer)
+                return customer.error();
+            QBSerializedUnit* unit =
+                m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId), customer.value()));
+            units.insert(form.id, unit);
+            restoredUnits.add(unit, form.storeIdentifier);
+            progress.advance();
+        }
+        return {};
+    });
+    if (!made)
+        return made;
     queuedLabels.value().relink(m_context, [&](const RemovedRecordKey& removed) { return restoredUnits.find(removed); });
-    for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
+    made = lists.forEach(file.productionFieldValues, [&](const ProductionFieldValueDTO& form, qsizetype) {
         m_context.insert(
             form.toModel(restoreMapLookUp(units, form.serializedUnitId), restoreMapLookUp(fields, form.fieldId)));
         progress.advance();
-    }
-    restoreOrders(file, customersByName, items.value(), progress);
+    });
+    if (!made)
+        return made;
+    if (auto ordered = restoreOrders(file, lists, items.value(), progress); !ordered)
+        return ordered;
     progress.finish();
     return {};
 }
@@ -106,51 +113,62 @@ Result<void> ProductionRestore::removeStoredProduction(const ProductionBackupFil
 
 // The items stay as they are: each of the file's stands for the stored item
 // with its SKU exactly, if there is one.
-Result<RestoreMap<QBInventoryItem>> ProductionRestore::matchStoredItems(const ProductionBackupFile& file)
+Result<RestoreMap<QBInventoryItem>> ProductionRestore::matchStoredItems(const ProductionBackupFile& file,
+                                                                        const RestoreLists& lists)
 {
     RestoreMap<QBInventoryItem> matched;
-    if (file.inventoryItems.isEmpty())
+    if (lists.count(file.inventoryItems) == 0)
         return matched;
     const Result<StoredItemSkuIndex> stored = StoredItemSkuIndex::read(m_context);
     if (!stored)
         return stored.error();
-    for (const InventoryItemDTO& form : file.inventoryItems) {
+    auto read = lists.forEach(file.inventoryItems, [&](const InventoryItemDTO& form, qsizetype) {
         if (QBInventoryItem* item = stored.value().find(form.sku))
             matched.insert(form.id, item);
-    }
+    });
+    if (!read)
+        return read.error();
     return matched;
 }
 
-// Read only when some unit or order names a customer.
-Result<QList<QBCustomer*>> ProductionRestore::storedCustomers(const ProductionBackupFile& file)
+// The backup's customer id names no record of a production file, so only
+// the name counts.
+Result<QBCustomer*> ProductionRestore::customerNamed(const std::optional<QString>& customerName)
 {
-    const auto namesCustomer = [](const auto& form) { return form.customerName.has_value(); };
-    const bool ordersNameOne = file.productionOrders && std::any_of(file.productionOrders->cbegin(),
-                                                                    file.productionOrders->cend(), namesCustomer);
-    if (!ordersNameOne && std::none_of(file.serializedUnits.cbegin(), file.serializedUnits.cend(), namesCustomer))
-        return QList<QBCustomer*>();
-    return m_context.fetch<QBCustomer>();
+    if (!customerName)
+        return nullptr;
+    if (!m_customersByName) {
+        const Result<QList<QBCustomer*>> customers = m_context.fetch<QBCustomer>();
+        if (!customers)
+            return customers.error();
+        m_customersByName.emplace(customers.value(), [](const QBCustomer& customer) { return customer.fullName(); });
+    }
+    return m_customersByName->find(*customerName);
 }
 
-void ProductionRestore::restoreOrders(const ProductionBackupFile& file,
-                                      const StoredRecordIndex<QBCustomer>& customersByName,
-                                      const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
+Result<void> ProductionRestore::restoreOrders(const ProductionBackupFile& file, const RestoreLists& lists,
+                                              const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
 {
     if (!file.productionOrders)
-        return;
+        return {};
     RestoreMap<QBProductionOrder> orders;
-    for (const ProductionOrderDTO& form : *file.productionOrders) {
-        QBCustomer* customer = productionCustomerNamed(customersByName, form.customerName);
-        orders.insert(form.id, m_context.insert(form.toModel(customer)));
-        progress.advance();
-    }
-    if (!file.productionOrderItems)
-        return;
-    for (const ProductionOrderItemDTO& form : *file.productionOrderItems) {
+    auto made = lists.forEachBatch(*file.productionOrders, [&](const QList<ProductionOrderDTO>& forms, qsizetype) -> Result<void> {
+        for (const ProductionOrderDTO& form : forms) {
+            const Result<QBCustomer*> customer = customerNamed(form.customerName);
+            if (!customer)
+                return customer.error();
+            orders.insert(form.id, m_context.insert(form.toModel(customer.value())));
+            progress.advance();
+        }
+        return {};
+    });
+    if (!made || !file.productionOrderItems)
+        return made;
+    return lists.forEach(*file.productionOrderItems, [&](const ProductionOrderItemDTO& form, qsizetype) {
         std::unique_ptr<QBProductionOrderItem> line = form.toModel();
         line->setInventoryItem(restoreMapLookUp(items, form.inventoryItemId));
         line->setProductionOrder(restoreMapLookUp(orders, form.productionOrderId));
         m_context.insert(std::move(line));
         progress.advance();
-    }
+    });
 }

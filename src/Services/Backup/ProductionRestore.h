@@ -2,14 +2,16 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/ProductionBackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreMap.h"
+#include "Services/Backup/StoredRecordIndex.h"
 #include "Services/Backup/RestoreProgress.h"
+
+#include <optional>
 
 class ModelContext;
 class QBCustomer;
 class QBInventoryItem;
-template <typename T>
-class StoredRecordIndex;
 
 // Puts a production file in the place of the stored production fields,
 // serialized units with their field values, and production orders with
@@ -24,15 +26,19 @@ class ProductionRestore {
 public:
     ProductionRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    Result<void> run(const ProductionBackupFile& file);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const ProductionBackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
     Result<void> removeStoredProduction(const ProductionBackupFile& file);
-    Result<RestoreMap<QBInventoryItem>> matchStoredItems(const ProductionBackupFile& file);
-    Result<QList<QBCustomer*>> storedCustomers(const ProductionBackupFile& file);
-    void restoreOrders(const ProductionBackupFile& file, const StoredRecordIndex<QBCustomer>& customersByName,
-                       const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress);
+    Result<RestoreMap<QBInventoryItem>> matchStoredItems(const ProductionBackupFile& file, const RestoreLists& lists);
+    // The stored customer whose full name is exactly `customerName`; the
+    // customers are read when a form first names one.
+    Result<QBCustomer*> customerNamed(const std::optional<QString>& customerName);
+    Result<void> restoreOrders(const ProductionBackupFile& file, const RestoreLists& lists,
+                               const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress);
 
     ModelContext& m_context;
     RestoreProgress::Report m_progress;
+    std::optional<StoredRecordIndex<QBCustomer>> m_customersByName;
 };

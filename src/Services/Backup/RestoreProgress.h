@@ -17,17 +17,6 @@ public:
     {
     }
 
-    // The records a restore of the whole file makes: the length of each of
-    // its arrays.
-    template <typename File>
-    static qint64 recordsOf(const File& file)
-    {
-        qint64 records = 0;
-        for (qint64 arrayLength : file.modelCounts())
-            records += arrayLength;
-        return records;
-    }
-
     void advance()
     {
         ++m_done;

@@ -16,8 +16,9 @@ WorkOrderRestore::WorkOrderRestore(ModelContext& context, RestoreProgress::Repor
 {
 }
 
-Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
+Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file, const RestoreLists& lists)
 {
+    lists.readAhead({&file.customers, &file.workOrderTemplates, &file.progressTags, &file.workOrders});
     const Result<LinksAcrossRestore<RemovedRecordKey>> movements =
         RemovedRecordKey::noteLinks<QBWorkOrder, QBInventoryTransaction>(m_context, QBInventoryTransaction::WorkOrder);
     if (!movements)
@@ -27,36 +28,42 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
     // The customers stay as they are: each of the file's stands for the
     // stored one with its first name, last name and e-mail exactly, if any.
     const Result<RestoreMap<QBCustomer>> customers = matchStoredRecords<QBCustomer>(
-        m_context, file.customers,
+        m_context, lists, file.customers,
         [](const QBCustomer& customer) { return CustomerIdentityKey::of(customer); },
         [](const CustomerDTO& form) { return CustomerIdentityKey::of(form.firstName, form.lastName, form.email); });
     if (!customers)
         return customers.error();
 
-    RestoreProgress progress(m_progress,
-                             file.workOrderTemplates.size() + file.progressTags.size() + file.workOrders.size());
+    RestoreProgress progress(m_progress, lists.count(file.workOrderTemplates) + lists.count(file.progressTags)
+                                             + lists.count(file.workOrders));
     if (auto removed = m_context.removeAll<QBWorkOrderTemplate>(); !removed)
         return removed;
     RestoreMap<QBWorkOrderTemplate> templates;
-    for (const WorkOrderTemplateDTO& form : file.workOrderTemplates) {
+    auto made = lists.forEach(file.workOrderTemplates, [&](const WorkOrderTemplateDTO& form, qsizetype) {
         templates.insert(form.id, m_context.insert(form.toModel()));
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
     // Work orders and templates name their tags by tagId, which the
     // restored tags keep.
     if (auto removed = m_context.removeAll<QBProgressTag>(); !removed)
         return removed;
-    for (const ProgressTagDTO& form : file.progressTags) {
+    made = lists.forEach(file.progressTags, [&](const ProgressTagDTO& form, qsizetype) {
         m_context.insert(form.toModel());
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
     RestoredByRemovedKey<QBWorkOrder> restored;
-    for (const WorkOrderDTO& form : file.workOrders) {
+    made = lists.forEach(file.workOrders, [&](const WorkOrderDTO& form, qsizetype) {
         QBWorkOrder* workOrder = m_context.insert(form.toModel(restoreMapLookUp(customers.value(), form.customerId),
                                                                restoreMapLookUp(templates, form.templateId)));
         restored.add(workOrder, form.storeIdentifier);
         progress.advance();
-    }
+    });
+    if (!made)
+        return made;
 
     movements.value().relink(m_context, [&](const RemovedRecordKey& removed) { return restored.find(removed); });
     progress.finish();

@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/WorkOrderBackupFile.h"
+#include "Services/Backup/RestoreLists.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;
@@ -18,7 +19,8 @@ class WorkOrderRestore {
 public:
     WorkOrderRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    Result<void> run(const WorkOrderBackupFile& file);
+    // The file's lists are read through `lists`, in the order of the restore.
+    Result<void> run(const WorkOrderBackupFile& file, const RestoreLists& lists = RestoreLists());
 
 private:
     ModelContext& m_context;

@@ -41,15 +41,27 @@ QString SyncLogRowDelegate::loadMoreText(qint64 remaining)
     return tr("Load More (%1 remaining)").arg(remaining);
 }
 
+int SyncLogRowDelegate::entryHeight(const SyncLogEntryDTO& entry, bool open) const
+{
+    if (open)
+        return SyncLogRow(entry, true).height(m_view.viewport()->width() - 2 * kListInsetX);
+    return entry.deviceName ? m_twoLineHeight : m_oneLineHeight;
+}
+
+std::optional<int> SyncLogRowDelegate::movingHeight(const QUuid& id) const
+{
+    const auto moving = m_moving.constFind(id);
+    return moving == m_moving.cend() ? std::nullopt : std::optional<int>(*moving);
+}
+
 int SyncLogRowDelegate::contentHeight(int row) const
 {
-    const SyncLogRows& rows = m_model.rows();
-    const SyncLogEntryDTO* entry = rows.entryAt(row);
+    const SyncLogEntryDTO* entry = m_model.rows().entryAt(row);
     if (!entry)
         return m_footerHeight;
-    if (m_model.expandedId() == entry->id)
-        return SyncLogRow(*entry, true).height(m_view.viewport()->width() - 2 * kListInsetX);
-    return entry->deviceName ? m_twoLineHeight : m_oneLineHeight;
+    if (const std::optional<int> moving = movingHeight(entry->id))
+        return *moving;
+    return entryHeight(*entry, m_model.expandedId() == entry->id);
 }
 
 QSize SyncLogRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -69,10 +81,17 @@ QRect SyncLogRowDelegate::rowArea(const QRect& cell, int row) const
 void SyncLogRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QRect area = rowArea(option.rect, index.row());
-    if (const SyncLogEntryDTO* entry = m_model.rows().entryAt(index.row()))
-        SyncLogRow(*entry, m_model.expandedId() == entry->id).paint(*painter, area);
-    else if (m_model.rows().isFooter(index.row()))
+    if (const SyncLogEntryDTO* entry = m_model.rows().entryAt(index.row())) {
+        // A moving entry shows as much of its details as its height gives.
+        const bool moving = m_moving.contains(entry->id);
+        painter->save();
+        if (moving)
+            painter->setClipRect(area, Qt::IntersectClip);
+        SyncLogRow(*entry, moving || m_model.expandedId() == entry->id).paint(*painter, area);
+        painter->restore();
+    } else if (m_model.rows().isFooter(index.row())) {
         paintFooter(*painter, area);
+    }
 }
 
 void SyncLogRowDelegate::paintFooter(QPainter& painter, const QRect& area) const

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
+#include <QUuid>
+
+#include <optional>
 
 class QAbstractItemView;
 class SyncLogModel;
+struct SyncLogEntryDTO;
 
 // Draws the sync log's rows: each entry as a SyncLogRow, open when it is the
 // screen's open entry, and last, while the server holds more, the "Load
@@ -33,6 +38,14 @@ public:
     // Turns the footer's progress indicator while a load runs.
     void setSpinnerAngle(int degrees) { m_spinnerAngle = degrees; }
 
+    // The height of an entry's own drawing, open or closed, at the view's width.
+    int entryHeight(const SyncLogEntryDTO& entry, bool open) const;
+    // While an entry opens or closes it is drawn this high, open and cut
+    // off below; null when it does not move.
+    std::optional<int> movingHeight(const QUuid& id) const;
+    void setMovingHeight(const QUuid& id, int height) { m_moving.insert(id, height); }
+    void clearMoving() { m_moving.clear(); }
+
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -48,4 +61,5 @@ private:
     int m_twoLineHeight = 0;
     int m_footerHeight = 0;
     int m_spinnerAngle = 0;
+    QHash<QUuid, int> m_moving;
 };

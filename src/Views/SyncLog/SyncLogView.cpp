@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -47,6 +48,15 @@ constexpr int kStateTextWidth = EmptyStateView::kMessageWidth;
 constexpr int kStateSymbolSize = 28;
 constexpr int kSpinnerStep = 30;
 constexpr int kSpinnerIntervalMs = 80;
+constexpr int kRowMoveMs = 200;
+
+// Ease in and out: the cubic Bézier curve through (0.42, 0) and (0.58, 1).
+QEasingCurve rowMoveEasing()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
 
 QString cssColor(const QColor& color)
 {
@@ -104,6 +114,14 @@ SyncLogView::SyncLogView(ModelContext& context, APISyncService& sync, QWidget* p
     buildList();
     column->addWidget(m_content, 1);
 
+    m_rowAnimation = new QVariantAnimation(this);
+    m_rowAnimation->setDuration(kRowMoveMs);
+    m_rowAnimation->setStartValue(0.0);
+    m_rowAnimation->setEndValue(1.0);
+    m_rowAnimation->setEasingCurve(rowMoveEasing());
+    connect(m_rowAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& progress) { moveRows(progress.toDouble()); });
+    connect(m_rowAnimation, &QVariantAnimation::finished, this, [this] { moveRows(1.0); });
     m_spinner = new QTimer(this);
     m_spinner->setInterval(kSpinnerIntervalMs);
     connect(m_spinner, &QTimer::timeout, this, &SyncLogView::turnSpinner);
@@ -393,11 +411,45 @@ void SyncLogView::refreshState()
 
 void SyncLogView::onExpandedChanged(const std::optional<QUuid>& previous)
 {
+    // Each entry moves from the height it is drawn at now: one still moving
+    // from an earlier click goes on from where it is.
+    QList<QUuid> moving;
+    for (const RowMove& move : std::as_const(m_rowMoves))
+        moving.append(move.id);
     for (const std::optional<QUuid>& id : {previous, m_model->expandedId()}) {
-        const int row = id ? m_model->rows().rowOf(*id) : -1;
+        if (id && !moving.contains(*id))
+            moving.append(*id);
+    }
+    QList<RowMove> moves;
+    for (const QUuid& id : std::as_const(moving)) {
+        const SyncLogEntryDTO* entry = m_model->rows().entryAt(m_model->rows().rowOf(id));
+        if (!entry)
+            continue;
+        const bool open = m_model->expandedId() == id;
+        const int from = m_delegate->movingHeight(id).value_or(m_delegate->entryHeight(*entry, id == previous));
+        moves.append({id, from, m_delegate->entryHeight(*entry, open)});
+    }
+    m_rowAnimation->stop();
+    m_rowMoves = moves;
+    moveRows(0.0);
+    m_rowAnimation->start();
+}
+
+void SyncLogView::moveRows(double progress)
+{
+    const bool done = progress >= 1.0;
+    m_delegate->clearMoving();
+    for (const RowMove& move : std::as_const(m_rowMoves)) {
+        if (!done)
+            m_delegate->setMovingHeight(move.id, move.from + qRound((move.to - move.from) * progress));
+    }
+    for (const RowMove& move : std::as_const(m_rowMoves)) {
+        const int row = m_model->rows().rowOf(move.id);
         if (row >= 0)
             m_list->updateRowHeight(m_model->rows().index(row));
     }
+    if (done)
+        m_rowMoves.clear();
 }
 
 void SyncLogView::turnSpinner()

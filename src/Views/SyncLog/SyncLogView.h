@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUuid>
 #include <QWidget>
@@ -16,6 +17,7 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class QVariantAnimation;
 class SyncLogModel;
 class SyncLogRowDelegate;
 class VariableHeightListView;
@@ -52,6 +54,9 @@ public:
     QLabel* emptyTitle() const { return m_emptyTitle; }
     // Where a row is drawn in the list's viewport.
     QRect rowRect(int row) const;
+    // Opens and closes entries in 0.2 seconds, easing in and out; the rows
+    // after them follow frame by frame.
+    QVariantAnimation* rowAnimation() const { return m_rowAnimation; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +75,7 @@ private:
     void refreshState();
     void refreshPills();
     void onExpandedChanged(const std::optional<QUuid>& previous);
+    void moveRows(double progress);
     void turnSpinner();
 
     SyncLogModel* m_model;
@@ -91,6 +97,14 @@ private:
     VariableHeightListView* m_list = nullptr;
     SyncLogRowDelegate* m_delegate = nullptr;
     QTimer* m_spinner = nullptr;
+    QVariantAnimation* m_rowAnimation = nullptr;
+    // The entries opening or closing, with the heights they move between.
+    struct RowMove {
+        QUuid id;
+        int from = 0;
+        int to = 0;
+    };
+    QList<RowMove> m_rowMoves;
     int m_spinnerAngle = 0;
     bool m_shownOnce = false;
 };

@@ -167,11 +167,10 @@ TEST(SymbolImage, EveryNameTheSourcesAskForIsBundled)
     static const QRegularExpression quoted(uR"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"_s);
     static const QRegularExpression symbolLine(u"symbol|icon"_s, QRegularExpression::CaseInsensitiveOption);
     // Dotted texts of the sources that name no symbol: the store's file, a
-    // desktop settings namespace, the heap's tuning name, the developer
-    // settings' keys, the Sheets API's field mask, the Shopify shop-host
-    // suffix, the spreadsheets' web host, and the property that holds a
-    // symbol name.
-    const QSet<QString> notSymbols{u"default.store"_s,       u"org.freedesktop.appearance"_s, u"glibc.malloc.hugetlb"_s,
+    // desktop settings namespace, the developer settings' keys, the Sheets
+    // API's field mask, the Shopify shop-host suffix, the spreadsheets' web
+    // host, and the property that holds a symbol name.
+    const QSet<QString> notSymbols{u"default.store"_s,       u"org.freedesktop.appearance"_s,
                                    u"dev.backend.url"_s,     u"dev.google"_s,                 u"dev.square.production"_s,
                                    u"dev.square.sandbox"_s,  u"dev.square.environment"_s,     u"dev.shopify"_s,
                                    u"sheets.properties.title"_s, u"myshopify.com"_s,

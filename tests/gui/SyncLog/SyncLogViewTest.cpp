@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 using TestWaiting::waitUntil;
@@ -189,12 +191,58 @@ TEST_F(SyncLogViewTest, LoadsMoreFromItsLastRowAndOpensARowOnAClick)
 
     view->list()->scrollToTop();
     const int closed = view->rowRect(0).height();
+    QSignalSpy settled(view->rowAnimation(), &QAbstractAnimation::finished);
     clickRow(0);
     EXPECT_EQ(view->model().expandedId(), view->model().logs().first().id);
-    ASSERT_TRUE(waitUntil([&] { return view->rowRect(0).height() > closed; }));
+    ASSERT_TRUE(settled.wait());
+    EXPECT_GT(view->rowRect(0).height(), closed);
     EXPECT_TRUE(listTexts().contains(u"device-1..."_s));
     clickRow(0);
     EXPECT_FALSE(view->model().expandedId().has_value());
+    ASSERT_TRUE(settled.wait());
+    EXPECT_EQ(view->rowRect(0).height(), closed);
+}
+
+// Frame by frame: the animation is held and moved by hand.
+TEST_F(SyncLogViewTest, ARowOpensAndClosesOverAFifthOfASecondWithTheRowsAfterItFollowing)
+{
+    backend.scriptLogOf120();
+    open();
+    QVariantAnimation& animation = *view->rowAnimation();
+    EXPECT_EQ(animation.duration(), 200);
+    EXPECT_EQ(animation.easingCurve().type(), QEasingCurve::BezierSpline);
+    EXPECT_NEAR(animation.easingCurve().valueForProgress(0.25), 0.129, 0.01) << "slow at the start";
+    EXPECT_NEAR(animation.easingCurve().valueForProgress(0.5), 0.5, 0.01);
+    EXPECT_NEAR(animation.easingCurve().valueForProgress(0.75), 0.871, 0.01) << "slow at the end";
+
+    const int closed = view->rowRect(1).height();
+    const int closedThird = view->rowRect(3).height();
+    const int belowClosed = view->rowRect(2).top();
+    const auto stepTo = [&](int milliseconds) {
+        animation.pause();
+        animation.setCurrentTime(milliseconds);
+    };
+    clickRow(1);
+    stepTo(0);
+    EXPECT_EQ(view->rowRect(1).height(), closed) << "it starts where it was";
+    stepTo(200);
+    const int opened = view->rowRect(1).height();
+    ASSERT_GT(opened, closed);
+    EXPECT_EQ(view->rowRect(2).top(), belowClosed + opened - closed);
+
+    clickRow(1);
+    stepTo(100);
+    const int halfway = view->rowRect(1).height();
+    EXPECT_NEAR(halfway, (opened + closed) / 2, 1);
+    EXPECT_EQ(view->rowRect(2).top(), belowClosed + halfway - closed) << "the next row follows";
+    // Another row clicked mid-way: the first goes on closing from where it is.
+    clickRow(3);
+    stepTo(0);
+    EXPECT_EQ(view->rowRect(1).height(), halfway);
+    stepTo(200);
+    EXPECT_EQ(view->rowRect(1).height(), closed);
+    EXPECT_GT(view->rowRect(3).height(), closedThird);
+    EXPECT_EQ(view->model().expandedId(), view->model().logs().at(3).id);
 }
 
 TEST_F(SyncLogViewTest, PillsSendTheirFiltersAndTheNewestLoadWins)

@@ -40,23 +40,32 @@ Result<AnyBackupFile> decodeBackupOfScope(BackupScope scope, QByteArrayView text
     return decodeBackupEnvelope<BackupFile>(text, readableAfterText, inOrder);
 }
 
-// A catalog's items and movements are most of its text: the restore reaches
-// them last and waits for them there.
 template <typename File>
-Result<AnyBackupFile> decodeCatalogEnvelopeAhead(QByteArrayView text, qsizetype readableAfterText,
-                                                 std::unique_ptr<BackupPartsInFlight>& inFlight)
+Result<void> decodeOutlinedEnvelope(const BackupTextSource& source, const BackupOutline& outline,
+                                    BackupStreamedLists& lists, BackupJson::OutlinedLists reading,
+                                    AnyBackupFile& file)
 {
-    Result<File> decoded = BackupJson::decodeAhead<File>(text, readableAfterText, inFlight);
-    if (!decoded)
-        return decoded.error();
-    AnyBackupFile file(std::move(decoded.value()));
-    if (!inFlight)
-        return file;
-    const File& read = std::get<File>(file);
-    if (inFlight->waitForAllBut({read.inventoryItems.constData(), read.inventoryTransactions.constData()}))
-        return file;
-    inFlight.reset();
-    return decodeBackupEnvelope<File>(text, readableAfterText, true);
+    return BackupJson::decodeOutlined(source, outline, lists, reading, file.emplace<File>());
+}
+
+Result<void> decodeOutlinedOfScope(BackupScope scope, const BackupTextSource& source, const BackupOutline& outline,
+                                   BackupStreamedLists& lists, BackupJson::OutlinedLists reading, AnyBackupFile& file)
+{
+    switch (scope) {
+    case BackupScope::FullSystem:
+        break;
+    case BackupScope::Inventory:
+        return decodeOutlinedEnvelope<InventoryBackupFile>(source, outline, lists, reading, file);
+    case BackupScope::WorkOrders:
+        return decodeOutlinedEnvelope<WorkOrderBackupFile>(source, outline, lists, reading, file);
+    case BackupScope::Customers:
+        return decodeOutlinedEnvelope<CustomerBackupFile>(source, outline, lists, reading, file);
+    case BackupScope::Bom:
+        return decodeOutlinedEnvelope<BOMBackupFile>(source, outline, lists, reading, file);
+    case BackupScope::Production:
+        return decodeOutlinedEnvelope<ProductionBackupFile>(source, outline, lists, reading, file);
+    }
+    return decodeOutlinedEnvelope<BackupFile>(source, outline, lists, reading, file);
 }
 
 }
@@ -82,27 +91,25 @@ Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype r
     return decodeBackupOfScope(scope, text, readableAfterText, false);
 }
 
-Result<AnyBackupFile> decodeAhead(BackupScope scope, QByteArrayView text, qsizetype readableAfterText,
-                                  std::unique_ptr<BackupPartsInFlight>& inFlight)
-{
-    inFlight.reset();
-    switch (scope) {
-    case BackupScope::FullSystem:
-        return decodeCatalogEnvelopeAhead<BackupFile>(text, readableAfterText, inFlight);
-    case BackupScope::Inventory:
-        return decodeCatalogEnvelopeAhead<InventoryBackupFile>(text, readableAfterText, inFlight);
-    case BackupScope::WorkOrders:
-    case BackupScope::Customers:
-    case BackupScope::Bom:
-    case BackupScope::Production:
-        break;
-    }
-    return decode(scope, text, readableAfterText);
-}
-
 Result<AnyBackupFile> decodeInOrder(BackupScope scope, QByteArrayView text, qsizetype readableAfterText)
 {
     return decodeBackupOfScope(scope, text, readableAfterText, true);
+}
+
+Result<std::unique_ptr<AnyBackupFile>> decodeOutlined(BackupScope scope, const BackupTextSource& source,
+                                                      const BackupOutline& outline, BackupStreamedLists& lists)
+{
+    auto file = std::make_unique<AnyBackupFile>();
+    if (auto read = decodeOutlinedOfScope(scope, source, outline, lists, BackupJson::OutlinedLists::Left, *file); !read)
+        return read.error();
+    return file;
+}
+
+Result<void> checkInOrder(BackupScope scope, const BackupTextSource& source, const BackupOutline& outline)
+{
+    BackupStreamedLists unused(source, outline);
+    AnyBackupFile checked;
+    return decodeOutlinedOfScope(scope, source, outline, unused, BackupJson::OutlinedLists::CheckedInOrder, checked);
 }
 
 Result<QByteArray> encode(const AnyBackupFile& file)
@@ -118,9 +125,9 @@ Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::functio
         file);
 }
 
-qint64 recordCount(const AnyBackupFile& file)
+qint64 recordCount(const AnyBackupFile& file, const BackupStreamedLists* lists)
 {
-    return std::visit([](const auto& envelope) { return backupRecordCount(envelope); }, file);
+    return std::visit([lists](const auto& envelope) { return backupRecordCount(envelope, lists); }, file);
 }
 
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file)

@@ -26,7 +26,9 @@ using AnyBackupFile = std::variant<BackupFile, InventoryBackupFile, WorkOrderBac
                                    BOMBackupFile, ProductionBackupFile>;
 
 class BackupFormFeed;
-class BackupPartsInFlight;
+class BackupOutline;
+class BackupStreamedLists;
+class BackupTextSource;
 
 namespace AnyBackupFiles {
 
@@ -37,20 +39,25 @@ Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
 // The same over text that `readableAfterText` more bytes follow in memory
 // (a mapped file's rest of its page), read in place when they are enough.
 Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
-// The same for the import, which starts on the store while the file's
-// longest arrays (its items and movements) are still being read: on return
-// everything else is read, and `inFlight`, when set, says when those lists
-// are whole (BackupJson::decodeAhead). Only full-system and inventory files
-// are read so; a part failing later is named by decodeInOrder.
-Result<AnyBackupFile> decodeAhead(BackupScope scope, QByteArrayView text, qsizetype readableAfterText,
-                                  std::unique_ptr<BackupPartsInFlight>& inFlight);
 Result<AnyBackupFile> decodeInOrder(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
+// A long file as the import reads it, outlined first: everything but its
+// lists of records is read on return, and those are left in `lists`, read
+// a part at a time as the restore reaches them (BackupStreamedLists), which
+// knows them by their place in the file returned. A fault found here or
+// later is named by checkInOrder.
+Result<std::unique_ptr<AnyBackupFile>> decodeOutlined(BackupScope scope, const BackupTextSource& source,
+                                                      const BackupOutline& outline, BackupStreamedLists& lists);
+// The first fault of an outlined file, found reading it in order a part at
+// a time, none of its forms kept; success when it has none.
+Result<void> checkInOrder(BackupScope scope, const BackupTextSource& source, const BackupOutline& outline);
+
 Result<QByteArray> encode(const AnyBackupFile& file);
 // The same text streamed into `device`; see BackupJson::encodeTo.
 Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten,
                       BackupFormFeed* feed = nullptr);
-// The records the file's arrays hold, whether counted or not.
-qint64 recordCount(const AnyBackupFile& file);
+// The records the file's arrays hold, whether counted or not, those of
+// lists left in `lists` included.
+qint64 recordCount(const AnyBackupFile& file, const BackupStreamedLists* lists = nullptr);
 // The counts the writer puts into the metadata of this file.
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file);
 // Letting go of a million forms takes a while: a pooled thread does it, so

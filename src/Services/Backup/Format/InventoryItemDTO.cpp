@@ -56,38 +56,49 @@ InventoryItemDTO InventoryItemDTO::from(const QBInventoryItem& item, const QStri
 std::unique_ptr<QBInventoryItem> InventoryItemDTO::toModel(QBCategory* category, QBSubcategory* subcategory) const
 {
     auto item = std::make_unique<QBInventoryItem>(name, sku, quantity, unitCost, reorderPoint, reorderQuantity);
-    item->setInternalSku(internalSku);
-    item->setBarcode(barcode);
-    item->setItemDescription(itemDescription);
-    item->setLocation(location);
-    item->setType(type);
-    item->setSalePrice(salePrice);
-    item->setUnitOfMeasure(unitOfMeasure);
-    item->setUnitsPerPackage(unitsPerPackage);
-    item->setIsSerialized(isSerialized);
-    item->setIsWholesale(isWholesale);
-    item->setIsManufactured(isManufactured);
-    item->setIsComponent(isComponent);
-    item->setComponentData(componentData);
-    item->setSyncToSquare(syncToSquare);
-    item->setSyncToGoogle(syncToGoogle);
-    item->setImageData(imageData);
-    item->setSquareCatalogItemId(squareCatalogItemId);
-    item->setSquareVariationId(squareVariationId);
-    item->setIsSquareImport(isSquareImport);
-    item->setLinkedToLocalItemId(linkedToLocalItemId);
-    item->setSyncToShopify(syncToShopify);
-    item->setShopifyProductId(shopifyProductId);
-    item->setShopifyVariantId(shopifyVariantId);
-    item->setShopifyInventoryItemId(shopifyInventoryItemId);
-    item->setIsShopifyImport(isShopifyImport);
-    item->setLastSquareSyncedQty(lastSquareSyncedQty);
-    item->setLastShopifySyncedQty(lastShopifySyncedQty);
-    item->setCreatedAt(createdAt);
-    item->setUpdatedAt(updatedAt);
-    BackupSyncFields::apply(*this, *item);
-    item->setSyncSnapshot(syncSnapshot);
+    fill(*item);
     item->setCategory(category);
     item->setSubcategory(subcategory);
     return item;
+}
+
+void InventoryItemDTO::fill(QBInventoryItem& item) const
+{
+    item.setName(name);
+    item.setSku(sku);
+    item.setQuantity(quantity);
+    item.setUnitCost(unitCost);
+    item.setReorderPoint(reorderPoint);
+    item.setReorderQuantity(reorderQuantity);
+    item.setInternalSku(internalSku);
+    item.setBarcode(barcode);
+    item.setItemDescription(itemDescription);
+    item.setLocation(location);
+    item.setType(type);
+    item.setSalePrice(salePrice);
+    item.setUnitOfMeasure(unitOfMeasure);
+    item.setUnitsPerPackage(unitsPerPackage);
+    item.setIsSerialized(isSerialized);
+    item.setIsWholesale(isWholesale);
+    item.setIsManufactured(isManufactured);
+    item.setIsComponent(isComponent);
+    item.setComponentData(componentData);
+    item.setSyncToSquare(syncToSquare);
+    item.setSyncToGoogle(syncToGoogle);
+    item.setImageData(imageData);
+    item.setSquareCatalogItemId(squareCatalogItemId);
+    item.setSquareVariationId(squareVariationId);
+    item.setIsSquareImport(isSquareImport);
+    item.setLinkedToLocalItemId(linkedToLocalItemId);
+    item.setSyncToShopify(syncToShopify);
+    item.setShopifyProductId(shopifyProductId);
+    item.setShopifyVariantId(shopifyVariantId);
+    item.setShopifyInventoryItemId(shopifyInventoryItemId);
+    item.setIsShopifyImport(isShopifyImport);
+    item.setLastSquareSyncedQty(lastSquareSyncedQty);
+    item.setLastShopifySyncedQty(lastShopifySyncedQty);
+    item.setCreatedAt(createdAt);
+    item.setUpdatedAt(updatedAt);
+    BackupSyncFields::apply(*this, item);
+    item.setSyncSnapshot(syncSnapshot);
 }

@@ -72,6 +72,9 @@ struct InventoryItemDTO {
     // null), not inserted. Its wholesale link stays empty: the restore sets it
     // once every item of the file exists.
     std::unique_ptr<QBInventoryItem> toModel(QBCategory* category, QBSubcategory* subcategory) const;
+    // toModel()'s values but the links, over an item made before, every
+    // field written again.
+    void fill(QBInventoryItem& item) const;
 
     friend bool operator==(const InventoryItemDTO&, const InventoryItemDTO&) = default;
 

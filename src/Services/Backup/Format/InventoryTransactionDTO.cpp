@@ -67,10 +67,10 @@ Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QL
     return context.insertAtOnce<QBInventoryTransaction>(
         forms.size(), [&](QBInventoryTransaction& movement, ModelContext::RowLinks& links, qsizetype index) {
             const InventoryTransactionDTO& form = forms.at(index);
-            const auto [item, workOrder] = linksOf(form, index);
+            const Links linked = linksOf(form, index);
             form.fill(movement, restoredAt);
-            links.set(QBInventoryTransaction::Item, item);
-            links.set(QBInventoryTransaction::WorkOrder, workOrder);
+            links.setStored(QBInventoryTransaction::Item, linked.item);
+            links.set(QBInventoryTransaction::WorkOrder, linked.workOrder);
             progress.advance();
         });
 }

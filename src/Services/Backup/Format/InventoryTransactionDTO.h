@@ -54,8 +54,12 @@ struct InventoryTransactionDTO {
     // field written again; updatedAt `restoredAt`.
     void fill(QBInventoryTransaction& movement, const QDateTime& restoredAt) const;
 
-    // The item and work order a form's movement links to (either may be null).
-    using Links = std::pair<QBInventoryItem*, QBWorkOrder*>;
+    // The item, by its store id (0 for none), and the work order (or null)
+    // a form's movement links to.
+    struct Links {
+        qint64 item = 0;
+        QBWorkOrder* workOrder = nullptr;
+    };
     // Stock movements are most of a shop's records: the movement of each
     // form, with the links `linksOf` finds for the form at its place in
     // `forms`, goes straight into the context's open save in parts, several

@@ -1,4 +1,5 @@
 #include "BackupFixture.h"
+#include "BackupTextEdits.h"
 
 #include "Services/Backup/Format/AnyBackupFile.h"
 #include "Services/Backup/Format/BackupError.h"
@@ -33,29 +34,6 @@ std::optional<BackupFile> readBackupOnlyInParts(const QByteArray& text, qsizetyp
         [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<BackupFile*>(context)); },
         &file, partBytes);
     return read ? std::optional(file) : std::nullopt;
-}
-
-// Where the member `key` of element `element` of the top-level array
-// `member` begins in a file as written.
-qsizetype backupMemberAt(const QByteArray& text, const QByteArray& member, int element, const QByteArray& key)
-{
-    qsizetype at = text.indexOf(QByteArray("\"" + member + "\": ["));
-    for (int skipped = 0; at >= 0 && skipped <= element; ++skipped)
-        at = text.indexOf("\n    {", at + 1);
-    return at < 0 ? at : text.indexOf(QByteArray("\"" + key + "\": "), at);
-}
-
-// The text with the value of that member replaced by `value`.
-QByteArray withBackupMemberValue(QByteArray text, const QByteArray& member, int element, const QByteArray& key,
-                                 const QByteArray& value)
-{
-    const qsizetype at = backupMemberAt(text, member, element, key);
-    EXPECT_GE(at, 0) << member.toStdString() << " " << key.toStdString();
-    const qsizetype valueStart = at + key.size() + 4;
-    qsizetype valueEnd = valueStart;
-    while (text.at(valueEnd) != ',' && text.at(valueEnd) != '\n')
-        ++valueEnd;
-    return text.replace(valueStart, valueEnd - valueStart, value);
 }
 
 std::string backupReadFailure(const Result<BackupFile>& read)

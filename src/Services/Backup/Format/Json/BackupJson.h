@@ -79,31 +79,109 @@ Result<Form> decode(QByteArrayView text, qsizetype readableAfterText)
                         text.size() >= BackupJsonDocument::kInPartsFrom ? BackupJsonDocument::kPartBytes : 0);
 }
 
-// The same, handing the form over as soon as the document's own reader is
-// through with a long text read where it lies: the forms of its arrays may
-// then still be being read, each list's until `inFlight` says it is whole.
-// When a part fails later, read the text again with decodeInOrder for the
-// fault. `inFlight` stays empty when everything is read on return.
-template <BackupForm Form>
-Result<Form> decodeAhead(QByteArrayView text, qsizetype readableAfterText,
-                         std::unique_ptr<BackupPartsInFlight>& inFlight)
-{
-    if (text.size() >= BackupJsonDocument::kInPartsFrom) {
-        Form form{};
-        BackupFault ignored;
-        if (BackupJsonDocument::read(
-                text, readableAfterText, ignored,
-                [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<Form*>(context)); },
-                &form, BackupJsonDocument::kPartBytes, &inFlight))
-            return form;
-    }
-    return decode<Form>(text, readableAfterText, 0);
-}
-
 template <BackupForm Form>
 Result<Form> decodeInOrder(QByteArrayView text, qsizetype readableAfterText)
 {
     return decode<Form>(text, readableAfterText, 0);
+}
+
+// How the lists of an outlined text are read: left in the file for a
+// restore to read as it reaches them, or read here in the order of the
+// text, part by part, their forms dropped, which names the text's first
+// fault while holding no more than a part of it.
+enum class OutlinedLists { Left, CheckedInOrder };
+
+// Reads the file `form` of an outlined text in place, where the lists left
+// in the file are known by their address: each member's value as a
+// document of its own, a list of forms as `lists` says. Fails as decode()
+// does; with the lists left, the fault named may not be the text's first
+// (read it again with CheckedInOrder for that).
+template <BackupForm Form>
+Result<void> decodeOutlined(const BackupTextSource& source, const BackupOutline& outline, BackupStreamedLists& lists,
+                            OutlinedLists reading, Form& form)
+{
+    const bool inOrder = reading == OutlinedLists::CheckedInOrder;
+    const std::optional<BackupOutline::Fault>& outlineFault = outline.fault();
+    BackupFault fault;
+    const auto failed = [&fault]() -> Result<void> { return BackupError::invalidFile(fault.message()); };
+    if (outlineFault && (outlineFault->wholeFile || !inOrder)) {
+        BackupJsonDocument::nameOutlineFault(outline, fault);
+        return failed();
+    }
+    // A member's lists read in order: each part as it comes, the forms dropped.
+    const auto checkList = [&](const auto& registerList) {
+        BackupStreamedLists one(source, outline);
+        registerList(one);
+        if (one.finish())
+            return true;
+        fault = one.fault().value_or(fault);
+        return false;
+    };
+    const BackupLayout<Form>& layout = Form::layout();
+    BackupJsonDocument::PartReader reader;
+    quint64 seen = 0;
+    size_t textOrder = 0;
+    for (size_t at = 0; at < outline.members().size(); ++at) {
+        const BackupOutline::Member& member = outline.members()[at];
+        const std::string_view key(member.key.constData(), size_t(member.key.size()));
+        // A value the outline stopped in is read only as far as its elements are whole.
+        const bool cutShort = outlineFault && outlineFault->member == at;
+        if (cutShort && !member.isArray)
+            break;
+        const int index = layout.indexInTextOrder(key, textOrder);
+        const BackupMember<Form>* declared = index < 0 ? nullptr : &layout.members()[size_t(index)];
+        bool read = true;
+        if (declared && declared->defer && member.isArray) {
+            if (inOrder)
+                read = checkList([&](BackupStreamedLists& one) { declared->defer(one, form, at); });
+            else
+                declared->defer(lists, form, at);
+        } else if (member.isArray && !declared) {
+            if (inOrder)
+                read = checkList([at](BackupStreamedLists& one) { one.check(at); });
+            else
+                lists.check(at);
+        } else if (!cutShort) {
+            struct Reading {
+                const BackupMember<Form>* declared;
+                Form* form;
+            };
+            Reading reading{declared, &form};
+            read = BackupJsonDocument::readMemberValue(
+                reader, source, member.value, fault,
+                [](BackupValueReader& value, void* context) {
+                    const Reading& state = *static_cast<const Reading*>(context);
+                    return state.declared ? state.declared->read(value, *state.form) : value.skip();
+                },
+                &reading);
+        }
+        if (!read) {
+            fault.enterMember(key);
+            return failed();
+        }
+        if (index >= 0)
+            seen |= quint64(1) << index;
+        if (cutShort)
+            break;
+    }
+    // A text that goes on after the file is found extra once the file is read.
+    if (outlineFault && outlineFault->kind != BackupOutline::FaultKind::TrailingText) {
+        BackupJsonDocument::nameOutlineFault(outline, fault);
+        return failed();
+    }
+    const std::vector<BackupMember<Form>>& members = layout.members();
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (members[index].required && !(seen & (quint64(1) << index))) {
+            fault.set(QCoreApplication::translate("BackupJson", "missing"));
+            fault.enterMember(members[index].name);
+            return failed();
+        }
+    }
+    if (outlineFault) {
+        BackupJsonDocument::nameOutlineFault(outline, fault);
+        return failed();
+    }
+    return {};
 }
 
 template <BackupForm Form>

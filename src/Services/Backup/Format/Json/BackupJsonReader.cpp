@@ -25,15 +25,17 @@
 
 namespace ondemand = simdjson::ondemand;
 
-namespace {
-
-// What a helper thread reads the parts of a document with.
-struct BackupPartWorkspace {
+// What a thread reads the parts of a document with.
+struct BackupJsonDocument::PartReader::Workspace {
     ondemand::parser parser;
     // A part's elements as an array of their own, with the parser's padding.
     std::vector<char> text;
     BackupShortTexts shortTexts;
 };
+
+namespace {
+
+using BackupPartWorkspace = BackupJsonDocument::PartReader::Workspace;
 
 // One helper a core, the reader's own left to it. Past four the reader's
 // walk through the document, which hands the parts out, is what they wait on.
@@ -47,8 +49,8 @@ int backupPartHelperCount()
 }
 
 // A document whose long arrays are read in parts.
-struct BackupPartsInFlight::Reading {
-    explicit Reading(qsizetype bytes)
+struct BackupPartReading {
+    explicit BackupPartReading(qsizetype bytes)
         : partBytes(bytes)
         , queue(backupPartHelperCount())
     {
@@ -59,39 +61,6 @@ struct BackupPartsInFlight::Reading {
     // The lists being filled; each once.
     std::unordered_set<const void*> lists;
 };
-
-using BackupPartReading = BackupPartsInFlight::Reading;
-
-BackupPartsInFlight::BackupPartsInFlight(std::unique_ptr<Reading> reading)
-    : m_reading(std::move(reading))
-{
-}
-
-// The queue reads what is left before it goes: the parts point into forms
-// and text that the caller lets go of only after this.
-BackupPartsInFlight::~BackupPartsInFlight() = default;
-
-bool BackupPartsInFlight::waitFor(const void* forms)
-{
-    return m_reading->queue.waitFor(forms);
-}
-
-bool BackupPartsInFlight::waitForAllBut(const std::vector<const void*>& later)
-{
-    return m_reading->queue.waitForAllBut(later);
-}
-
-bool BackupPartsInFlight::finish()
-{
-    return m_reading->queue.finish();
-}
-
-Result<void> BackupPartsInFlight::arrival(BackupPartsInFlight* inFlight, const void* forms)
-{
-    if (inFlight && !inFlight->waitFor(forms))
-        return unreadable();
-    return {};
-}
 
 struct BackupValueReader::Cursor {
     ondemand::value value;
@@ -108,6 +77,9 @@ struct BackupValueReader::Cursor {
     // Where the text being read ends, so a faulty record can be named from
     // its own text.
     const char* textEnd = nullptr;
+    // The index in the whole array of the first element of an array that is
+    // a part of it.
+    qsizetype firstIndex = 0;
 };
 
 namespace {
@@ -359,7 +331,7 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
     // The elements of a file's top-level arrays are its records.
     const bool holdsRecords = m_cursor.depth == 1 && m_cursor.textEnd;
-    qsizetype index = 0;
+    qsizetype index = m_cursor.firstIndex;
     for (auto element : array) {
         Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts, m_cursor.textEnd};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
@@ -563,7 +535,7 @@ namespace BackupJsonDocument {
 namespace {
 
 bool readParsedDocument(ondemand::document& document, const char* textEnd, BackupFault& fault, RootVisitor visit,
-                        void* context, BackupPartReading* parts, bool handsPartsOver)
+                        void* context, BackupPartReading* parts)
 {
     BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
@@ -583,9 +555,8 @@ bool readParsedDocument(ondemand::document& document, const char* textEnd, Backu
         fault.setWholeFile(backupReadFault(kTrailingText));
         read = false;
     }
-    // The parts point into the text, which lives no longer than this
-    // unless the caller keeps it for the parts handed over.
-    if (parts && !(read && handsPartsOver)) {
+    // The parts point into the text, which lives no longer than this.
+    if (parts) {
         if (!read)
             parts->queue.markFailed();
         read = parts->queue.finish() && read;
@@ -594,7 +565,7 @@ bool readParsedDocument(ondemand::document& document, const char* textEnd, Backu
 }
 
 bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context,
-                BackupPartReading* parts, bool handsPartsOver)
+                BackupPartReading* parts)
 {
     ondemand::parser parser;
     ondemand::document document;
@@ -602,7 +573,7 @@ bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisit
         fault.setWholeFile(backupReadFault(parserFault(error)));
         return false;
     }
-    return readParsedDocument(document, text.data() + text.length(), fault, visit, context, parts, handsPartsOver);
+    return readParsedDocument(document, text.data() + text.length(), fault, visit, context, parts);
 }
 
 // Why a text is no backup file at all, seen from its start alone, or null.
@@ -623,6 +594,24 @@ const char* refusalOfStart(std::string_view text)
     return simdjson::validate_utf8(text.data(), checked) ? nullptr : kNotUtf8;
 }
 
+// Reads `length` bytes of the source at `offset` into the workspace's text,
+// as the only element of an array when `wrapped`: "[" and "]" around them,
+// padding after. The text's length, or -1 with the fault set.
+qsizetype fetchOutlinedText(BackupPartWorkspace& workspace, const BackupTextSource& source, BackupOutline::Span span,
+                            BackupFault& fault)
+{
+    std::vector<char>& text = workspace.text;
+    const size_t length = size_t(span.length) + 2;
+    text.resize(length + size_t(kReadPadding));
+    text[0] = '[';
+    if (const int error = source.read(span.offset, span.length, text.data() + 1)) {
+        fault.setWholeFile(source.readError(error));
+        return -1;
+    }
+    text[length - 1] = ']';
+    return qsizetype(length);
+}
+
 }
 
 int setMostPartHelpers(int helpers)
@@ -630,8 +619,13 @@ int setMostPartHelpers(int helpers)
     return g_mostBackupPartHelpers.exchange(helpers);
 }
 
+int partHelperCount()
+{
+    return backupPartHelperCount();
+}
+
 bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
-          qsizetype partBytes, std::unique_ptr<BackupPartsInFlight>* inFlight)
+          qsizetype partBytes)
 {
     std::string_view bytes(text.data(), size_t(text.size()));
     // RFC 8259 lets a reader skip a byte order mark at the start.
@@ -645,27 +639,164 @@ bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, 
     if (partBytes > 0)
         parts = std::make_unique<BackupPartReading>(partBytes);
     bool read = false;
-    bool handedOver = false;
     if (readableAfterText >= kReadPadding) {
-        handedOver = parts && inFlight;
         read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
-                          fault, visit, context, parts.get(), handedOver);
+                          fault, visit, context, parts.get());
     } else {
-        // The copy goes with this call: its parts are read before it returns.
         const simdjson::padded_string copy(bytes);
-        read = readPadded(copy, fault, visit, context, parts.get(), false);
+        read = readPadded(copy, fault, visit, context, parts.get());
     }
-    if (read && handedOver)
-        *inFlight = std::make_unique<BackupPartsInFlight>(std::move(parts));
     // A cut file breaks wherever the cut fell; the reason that helps is the cut.
     if (!read && BackupJsonText::endsEarly(bytes))
         fault.setWholeFile(backupReadFault(kEndsEarly));
     return read;
 }
 
+PartReader::PartReader()
+    : m_workspace(std::make_unique<Workspace>())
+{
 }
 
-Error BackupPartsInFlight::unreadable()
+PartReader::~PartReader() = default;
+
+bool outline(const BackupTextSource& source, qint64 partBytes, BackupOutline& outline, BackupFault& fault)
 {
-    return BackupError::invalidFile(backupReadFault(kNotJson));
+    // The start as read() checks it, with the bytes that tell whether a
+    // character is cut at its end.
+    constexpr size_t kCharacterTail = 4;
+    std::string start(size_t(std::min<qint64>(source.size(), qint64(kCheckedStartBytes + kCharacterTail))), '\0');
+    if (const int error = source.read(0, qint64(start.size()), start.data())) {
+        fault.setWholeFile(source.readError(error));
+        return false;
+    }
+    std::string_view bytes(start);
+    qint64 offset = 0;
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+        offset = qint64(kByteOrderMark.size());
+    }
+    if (const char* refusal = refusalOfStart(bytes)) {
+        fault.setWholeFile(backupReadFault(refusal));
+        return false;
+    }
+    outline = BackupOutline::scan(source, offset, partBytes);
+    if (outline.readError()) {
+        fault.setWholeFile(source.readError(outline.readError()));
+        return false;
+    }
+    return true;
+}
+
+void nameOutlineFault(const BackupOutline& outline, BackupFault& fault)
+{
+    const std::optional<BackupOutline::Fault>& found = outline.fault();
+    if (!found)
+        return;
+    const char* what = kNotJson;
+    switch (found->kind) {
+    case BackupOutline::FaultKind::NotJson:
+        break;
+    case BackupOutline::FaultKind::EndsEarly:
+        what = kEndsEarly;
+        break;
+    case BackupOutline::FaultKind::TrailingText:
+        what = kTrailingText;
+        break;
+    case BackupOutline::FaultKind::NotUtf8:
+        what = kNotUtf8;
+        break;
+    }
+    if (found->wholeFile || found->kind == BackupOutline::FaultKind::TrailingText) {
+        fault.setWholeFile(backupReadFault(what));
+        return;
+    }
+    fault.set(backupReadFault(what));
+    if (found->member) {
+        const QByteArray& key = outline.members()[*found->member].key;
+        fault.enterMember(std::string_view(key.constData(), size_t(key.size())));
+    }
+}
+
+bool readPart(PartReader& reader, const BackupTextSource& source, const BackupOutline::Part& part,
+              BackupFault& fault, IndexedElementVisitor visit, void* context)
+{
+    BackupPartWorkspace& workspace = reader.workspace();
+    const qsizetype length = fetchOutlinedText(workspace, source, part.elements, fault);
+    if (length < 0)
+        return false;
+    ondemand::document document;
+    BackupValueReader::Cursor root;
+    if (const simdjson::error_code error =
+            workspace.parser.iterate(simdjson::padded_string_view(workspace.text.data(), size_t(length), workspace.text.size()))
+                .get(document)) {
+        fault.setWholeFile(backupReadFault(parserFault(error)));
+        return false;
+    }
+    if (const simdjson::error_code error = document.get_value().get(root.value)) {
+        fault.set(backupReadFault(parserFault(error)));
+        return false;
+    }
+    root.isRoot = true;
+    root.depth = 1;
+    root.shortTexts = &workspace.shortTexts;
+    root.textEnd = workspace.text.data() + length;
+    root.firstIndex = part.firstIndex;
+    BackupValueReader array(root, fault);
+    struct Reading {
+        IndexedElementVisitor visit;
+        void* context;
+        qsizetype next;
+        qsizetype end;
+    };
+    Reading reading{visit, context, part.firstIndex, part.firstIndex + part.count};
+    const bool read = array.readArray(
+        [](BackupValueReader& element, void* state) {
+            Reading& at = *static_cast<Reading*>(state);
+            return at.next < at.end && at.visit(element, at.context, at.next++);
+        },
+        &reading);
+    if (read && reading.next != reading.end) {
+        fault.set(backupReadFault(kNotJson));
+        return false;
+    }
+    return read;
+}
+
+bool readMemberValue(PartReader& reader, const BackupTextSource& source, BackupOutline::Span value,
+                     BackupFault& fault, RootVisitor visit, void* context)
+{
+    BackupPartWorkspace& workspace = reader.workspace();
+    const qsizetype length = fetchOutlinedText(workspace, source, value, fault);
+    if (length < 0)
+        return false;
+    // The value is read as the one element of an array, where the parser
+    // reads scalars and null as it does inside the document.
+    ondemand::document document;
+    ondemand::array array;
+    if (const simdjson::error_code error =
+            workspace.parser.iterate(simdjson::padded_string_view(workspace.text.data(), size_t(length), workspace.text.size()))
+                .get(document)) {
+        fault.setWholeFile(backupReadFault(parserFault(error)));
+        return false;
+    }
+    if (const simdjson::error_code error = document.get_array().get(array)) {
+        fault.set(backupReadFault(parserFault(error)));
+        return false;
+    }
+    for (auto element : array) {
+        BackupValueReader::Cursor cursor;
+        if (const simdjson::error_code error = std::move(element).get(cursor.value)) {
+            fault.set(backupReadFault(parserFault(error)));
+            return false;
+        }
+        cursor.depth = 1;
+        cursor.shortTexts = &workspace.shortTexts;
+        cursor.textEnd = workspace.text.data() + length;
+        BackupValueReader member(cursor, fault);
+        return visit(member, context);
+    }
+    fault.set(backupReadFault(kNotJson));
+    return false;
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/Format/Json/BackupFault.h"
+#include "Services/Backup/Format/Json/BackupOutline.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -87,38 +88,6 @@ private:
     BackupFault& m_fault;
 };
 
-// The reading of a document's long arrays, going on after the document is
-// handed over with the forms of those arrays still being filled. A list's
-// forms may be touched once waitFor() says they are all read; the rest is
-// read before this is gone. Whoever waits reads parts meanwhile, so a wait
-// ends even where no helper thread could start. No event loop runs while
-// it waits.
-class BackupPartsInFlight {
-public:
-    struct Reading;
-
-    explicit BackupPartsInFlight(std::unique_ptr<Reading> reading);
-    ~BackupPartsInFlight();
-    BackupPartsInFlight(const BackupPartsInFlight&) = delete;
-    BackupPartsInFlight& operator=(const BackupPartsInFlight&) = delete;
-
-    // Whether every form of the list whose forms lie at `forms` is read;
-    // false once any part of the document failed to read.
-    bool waitFor(const void* forms);
-    // The same for every list but those at `later`, whose parts are read last.
-    bool waitForAllBut(const std::vector<const void*>& later);
-    // Waits for every part; whether all of them read.
-    bool finish();
-
-    // The list at `forms` whole, waited for when a reading is in flight; the
-    // error when a part failed, which a reading in order names.
-    static Result<void> arrival(BackupPartsInFlight* inFlight, const void* forms);
-    static Error unreadable();
-
-private:
-    std::unique_ptr<Reading> m_reading;
-};
-
 namespace BackupJsonDocument {
 
 // The parser reads up to this many bytes past the end of the text.
@@ -132,6 +101,9 @@ constexpr qsizetype kPartBytes = qsizetype(1) << 20;
 // last most: a test that sets none sees each part read by a thread that
 // waits for it. Returns the most before.
 int setMostPartHelpers(int helpers);
+// How many helper threads read parts now: one a core but the reader's own,
+// at most the most set.
+int partHelperCount();
 
 using RootVisitor = bool (*)(BackupValueReader& root, void* context);
 // Reads the JSON document `text` and hands its top-level value to `visit`.
@@ -141,11 +113,43 @@ using RootVisitor = bool (*)(BackupValueReader& root, void* context);
 // a failure then says only that the reading failed, and the text is read
 // again in order for the fault. False with the fault set when the file is
 // not a JSON document or the visitor failed.
-//
-// With `inFlight` as well, and the text read where it lies, the parts still
-// unread when the document's own reader is through are handed over in it
-// instead of waited for; the text must then outlive it.
 bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
-          qsizetype partBytes = 0, std::unique_ptr<BackupPartsInFlight>* inFlight = nullptr);
+          qsizetype partBytes = 0);
+
+// What one thread reads the parts and values of an outlined text with: a
+// parser and a buffer for the text, kept from one reading to the next.
+class PartReader {
+public:
+    struct Workspace;
+
+    PartReader();
+    ~PartReader();
+    PartReader(const PartReader&) = delete;
+    PartReader& operator=(const PartReader&) = delete;
+
+    Workspace& workspace() { return *m_workspace; }
+
+private:
+    std::unique_ptr<Workspace> m_workspace;
+};
+
+// The start of `source` checked as read() checks a text, then the rest
+// outlined (BackupOutline::scan) in parts of `partBytes`. False with the
+// fault when the start is refused or the source cannot be read; a fault the
+// outline finds is left to nameOutlineFault.
+bool outline(const BackupTextSource& source, qint64 partBytes, BackupOutline& outline, BackupFault& fault);
+// The fault the outline found, named as a reading in order names it.
+void nameOutlineFault(const BackupOutline& outline, BackupFault& fault);
+
+using IndexedElementVisitor = bool (*)(BackupValueReader& element, void* context, qsizetype index);
+// One part of a top-level array of an outlined text: each element goes to
+// `visit` with its index in the whole array. False with the fault, its path
+// starting at the element, when one fails.
+bool readPart(PartReader& reader, const BackupTextSource& source, const BackupOutline::Part& part,
+              BackupFault& fault, IndexedElementVisitor visit, void* context);
+// The value of a top-level member of an outlined text, read as a reading of
+// the whole document reads it.
+bool readMemberValue(PartReader& reader, const BackupTextSource& source, BackupOutline::Span value,
+                     BackupFault& fault, RootVisitor visit, void* context);
 
 }

@@ -65,39 +65,46 @@ int significantDigits(std::string_view token)
 
 bool endsEarly(std::string_view text)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    bool sawValue = false;
-    bool closed = false;
+    EndsEarlyScan scan;
+    scan.feed(text);
+    return scan.endsEarly();
+}
+
+void EndsEarlyScan::feed(std::string_view text)
+{
+    if (m_broken)
+        return;
     for (const char character : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
+        if (m_inString) {
+            if (m_escaped)
+                m_escaped = false;
             else if (character == '\\')
-                escaped = true;
+                m_escaped = true;
             else if (character == '"')
-                inString = false;
+                m_inString = false;
             continue;
         }
         if (isWhitespace(character))
             continue;
         // Text after the top-level value is extra, not missing.
-        if (closed)
-            return false;
-        sawValue = true;
+        if (m_closed) {
+            m_broken = true;
+            return;
+        }
+        m_sawValue = true;
         if (character == '"')
-            inString = true;
+            m_inString = true;
         else if (character == '{' || character == '[')
-            ++depth;
+            ++m_depth;
         else if (character == '}' || character == ']')
-            --depth;
+            --m_depth;
         // A value that closes more than it opened is broken, not cut.
-        if (depth < 0)
-            return false;
-        closed = depth == 0 && !inString;
+        if (m_depth < 0) {
+            m_broken = true;
+            return;
+        }
+        m_closed = m_depth == 0 && !m_inString;
     }
-    return !sawValue || inString || depth > 0;
 }
 
 }

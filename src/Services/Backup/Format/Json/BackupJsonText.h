@@ -18,4 +18,20 @@ int significantDigits(std::string_view token);
 // no value at all: a file cut short, whatever else then went wrong.
 bool endsEarly(std::string_view text);
 
+// endsEarly() of a text fed a piece at a time.
+class EndsEarlyScan {
+public:
+    void feed(std::string_view text);
+    bool endsEarly() const { return !m_broken && (!m_sawValue || m_inString || m_depth > 0); }
+
+private:
+    long long m_depth = 0;
+    bool m_inString = false;
+    bool m_escaped = false;
+    bool m_sawValue = false;
+    bool m_closed = false;
+    // Broken rather than cut: extra text after the value, or more closed than opened.
+    bool m_broken = false;
+};
+
 }

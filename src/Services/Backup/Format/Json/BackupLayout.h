@@ -2,6 +2,7 @@
 
 #include "Services/Backup/Format/Json/BackupJsonReader.h"
 #include "Services/Backup/Format/Json/BackupJsonWriter.h"
+#include "Services/Backup/Format/Json/BackupStreamedLists.h"
 
 #include "Platform/Decimal.h"
 #include "Services/Backup/BackupFormFeed.h"
@@ -44,12 +45,17 @@ struct BackupMember {
     bool required;
     bool (*write)(BackupJsonWriter& writer, const Form& form, std::string_view name);
     bool (*read)(BackupValueReader& reader, Form& form);
-    // The records the member holds: the size of a list of forms, else 0.
-    qsizetype (*records)(const Form& form);
+    // The records the member holds: the size of a list of forms, counted
+    // in `lists` when left there, else 0.
+    qsizetype (*records)(const Form& form, const BackupStreamedLists* lists);
     // Where the member lies in the form, which names it to a BackupFormFeed.
     const void* (*address)(const Form& form);
     // Writes a list of forms that is still being read, as its feed shows it.
     bool (*writeShown)(BackupJsonWriter& writer, BackupFormFeed& feed, const Form& form, std::string_view name);
+    // Leaves a list of forms in the file, its elements those of the
+    // outline's member given, for the restore to read a part at a time;
+    // null for any other member.
+    void (*defer)(BackupStreamedLists& lists, Form& form, size_t member);
 };
 
 template <typename Form>
@@ -120,6 +126,20 @@ struct ListOf<QList<T>> {
     static constexpr bool isList = true;
 };
 
+// The form of a list of forms, or of an optional one; void for any other value.
+template <typename T>
+struct FormsOf {
+    using Form = void;
+};
+template <typename T>
+struct FormsOf<QList<T>> {
+    using Form = T;
+};
+template <typename T>
+struct FormsOf<std::optional<QList<T>>> {
+    using Form = T;
+};
+
 template <typename Pointer>
 struct MemberPointer;
 template <typename Form, typename T>
@@ -152,13 +172,14 @@ bool writeBackupForm(BackupJsonWriter& writer, const Form& form)
     return true;
 }
 
-// The records of a file's arrays, which a streaming writer counts.
+// The records of a file's arrays, which a streaming writer counts; with
+// `lists`, those left there too.
 template <BackupForm Form>
-qint64 backupRecordCount(const Form& form)
+qint64 backupRecordCount(const Form& form, const BackupStreamedLists* lists = nullptr)
 {
     qint64 count = 0;
     for (const BackupMember<Form>& member : Form::layout().members())
-        count += member.records(form);
+        count += member.records(form, lists);
     return count;
 }
 
@@ -349,6 +370,59 @@ auto backupShownListWriter() -> bool (*)(BackupJsonWriter&, BackupFormFeed&, con
     }
 }
 
+// The forms of one part of a list left in the file (BackupStreamedLists).
+template <BackupForm Form>
+bool readBackupBatch(BackupJsonDocument::PartReader& reader, const BackupTextSource& source,
+                     const BackupOutline::Part& part, BackupFault& fault, void*& batch)
+{
+    auto forms = std::make_unique<QList<Form>>(part.count);
+    struct Filling {
+        Form* forms;
+        qsizetype first;
+    };
+    Filling filling{forms->data(), part.firstIndex};
+    const bool read = BackupJsonDocument::readPart(
+        reader, source, part, fault,
+        [](BackupValueReader& element, void* context, qsizetype index) {
+            const Filling& at = *static_cast<const Filling*>(context);
+            return readBackupValue(element, at.forms[index - at.first]);
+        },
+        &filling);
+    if (read)
+        batch = forms.release();
+    return read;
+}
+
+template <typename Form>
+void dropBackupBatch(void* batch)
+{
+    delete static_cast<QList<Form>*>(batch);
+}
+
+// How a member that is a list of forms, or an optional one, is left in the
+// file; no other member is.
+template <typename Form, typename Value, auto Field>
+auto backupListDeferral() -> void (*)(BackupStreamedLists&, Form&, size_t)
+{
+    using Listed = typename BackupLayoutDetail::FormsOf<Value>::Form;
+    if constexpr (std::is_void_v<Listed>) {
+        return nullptr;
+    } else if constexpr (!BackupForm<Listed>) {
+        return nullptr;
+    } else {
+        return [](BackupStreamedLists& lists, Form& form, size_t member) {
+            Value& value = form.*Field;
+            QList<Listed>* list = nullptr;
+            if constexpr (BackupLayoutDetail::OptionalOf<Value>::isOptional)
+                list = &value.emplace();
+            else
+                list = &value;
+            list->clear();
+            lists.defer(list, member, &readBackupBatch<Listed>, &dropBackupBatch<Listed>);
+        };
+    }
+}
+
 // One member of a form's layout, from the struct member that holds it.
 template <auto Field>
 BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormType> backupMember(std::string_view name)
@@ -376,20 +450,21 @@ BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormTy
             return written;
         },
         [](BackupValueReader& reader, Form& form) { return readBackupValue(reader, form.*Field); },
-        [](const Form& form) -> qsizetype {
+        [](const Form& form, const BackupStreamedLists* lists) -> qsizetype {
             const Value& value = form.*Field;
             if constexpr (isOptional) {
                 if constexpr (BackupLayoutDetail::ListOf<typename Value::value_type>::isList)
-                    return value ? value->size() : 0;
+                    return value ? BackupStreamedLists::countOf(lists, *value) : 0;
                 else
                     return 0;
             } else if constexpr (BackupLayoutDetail::ListOf<Value>::isList) {
-                return value.size();
+                return BackupStreamedLists::countOf(lists, value);
             } else {
                 return 0;
             }
         },
         [](const Form& form) -> const void* { return &(form.*Field); },
         backupShownListWriter<Form, Value, Field>(),
+        backupListDeferral<Form, Value, Field>(),
     };
 }
