@@ -95,6 +95,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     int itemCount() { return int(store.context().fetch<QBInventoryItem>().value().size()); }
+    // The SKU warnings of the open approval sheet.
+    static QStringList skuWarnings(const CSVImportApprovalView* approval)
+    {
+        QStringList warnings;
+        for (const QLabel* line : approval->findChildren<QLabel*>(QStringLiteral("approvalSkuWarning")))
+            warnings.append(line->text());
+        return warnings;
+    }
     int categoryCount() { return int(store.context().fetch<QBCategory>().value().size()); }
     QDialog* sheet() { return view->sheet(); }
     // The alert's "OK", which leaves the import Reported for Idle.
@@ -255,10 +263,7 @@ TEST_F(InventoryCSVMenuTest, ASkuRepeatedInTheFileIsWarnedOfByRowAndCounted)
     EXPECT_EQ(model().activeSheet(), SheetKind::ImportApproval) << "the repeat is shown before anything is made";
     auto* approval = qobject_cast<CSVImportApprovalView*>(sheet());
     ASSERT_TRUE(approval);
-    QStringList warnings;
-    for (const QLabel* line : approval->findChildren<QLabel*>(u"approvalSkuWarning"_s))
-        warnings.append(line->text());
-    EXPECT_EQ(warnings, QStringList{u"SKU S1 is on more than one row (rows 2, 4, 5)"_s});
+    EXPECT_EQ(skuWarnings(approval), QStringList{u"SKU S1 is on more than one row (rows 2, 4, 5)"_s});
     approval->findChild<QPushButton*>(u"approvalImport"_s)->click();
 
     EXPECT_EQ(model().importResultMessage(),
@@ -281,10 +286,7 @@ TEST_F(InventoryCSVMenuTest, UnreadValuesAreToldByRowAndAnExistingSkuIsWarnedOfA
     EXPECT_EQ(model().activeSheet(), SheetKind::ImportApproval) << "an existing SKU is shown before anything is made";
     auto* approval = qobject_cast<CSVImportApprovalView*>(sheet());
     ASSERT_TRUE(approval);
-    QStringList warnings;
-    for (const QLabel* line : approval->findChildren<QLabel*>(u"approvalSkuWarning"_s))
-        warnings.append(line->text());
-    EXPECT_EQ(warnings, QStringList{u"SKU IPH-248231 already belongs to an item"_s});
+    EXPECT_EQ(skuWarnings(approval), QStringList{u"SKU IPH-248231 already belongs to an item"_s});
     approval->findChild<QPushButton*>(u"approvalImport"_s)->click();
 
     EXPECT_EQ(model().importResultMessage(),

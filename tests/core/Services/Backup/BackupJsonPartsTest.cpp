@@ -1,12 +1,10 @@
 #include "BackupFixture.h"
 #include "BackupTextEdits.h"
+#include "FuzzCorpus.h"
 
 #include "Services/Backup/Format/AnyBackupFile.h"
 #include "Services/Backup/Format/BackupError.h"
 #include "Services/Backup/Format/Json/BackupJson.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -125,13 +123,9 @@ void expectBackupReadInPartsAsInOrder(const QByteArray& bytes, const QString& na
 
 TEST(BackupJsonParts, EveryFileOfTheFuzzCorpusReadsInPartsAsInOrder)
 {
-    const QDir corpus(QStringLiteral(QUENBRIDGE_TEST_DATA "/../../fuzz/corpus/Backup"));
-    const QStringList names = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
+    const QList<std::pair<QString, QByteArray>> corpus = fuzzCorpus(QStringLiteral("Backup"));
+    ASSERT_FALSE(corpus.isEmpty());
+    for (const auto& [name, bytes] : corpus) {
         expectBackupReadInPartsAsInOrder<BackupFile>(bytes, name);
         expectBackupReadInPartsAsInOrder<InventoryBackupFile>(bytes, name);
         expectBackupReadInPartsAsInOrder<WorkOrderBackupFile>(bytes, name);

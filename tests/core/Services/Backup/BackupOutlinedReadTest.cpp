@@ -1,5 +1,6 @@
 #include "BackupFixture.h"
 #include "BackupTextEdits.h"
+#include "FuzzCorpus.h"
 
 #include "Services/Backup/Format/AnyBackupFile.h"
 #include "Services/Backup/Format/BackupError.h"
@@ -7,9 +8,6 @@
 #include "Services/Backup/Format/Json/BackupOutline.h"
 #include "Services/Backup/Format/Json/BackupStreamedLists.h"
 #include "Services/Backup/Format/Json/BackupTextSource.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -147,13 +145,9 @@ TEST(BackupOutlinedRead, AFaultIsNamedAsAReadingInOrderNamesIt)
 
 TEST(BackupOutlinedRead, EveryFileOfTheFuzzCorpusReadsOutlinedAsInOrder)
 {
-    const QDir corpus(QStringLiteral(QUENBRIDGE_TEST_DATA "/../../fuzz/corpus/Backup"));
-    const QStringList names = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
+    const QList<std::pair<QString, QByteArray>> corpus = fuzzCorpus(QStringLiteral("Backup"));
+    ASSERT_FALSE(corpus.isEmpty());
+    for (const auto& [name, bytes] : corpus) {
         for (const BackupScope scope : BackupScopes::allCases()) {
             const OutlinedText outlined(bytes, 1);
             EXPECT_EQ(outlined.checkedInOrder(scope), inOrderFailure(scope, bytes))
