@@ -49,7 +49,9 @@ private:
     QTemporaryDir m_root;
 };
 
-// Reads the program's log until a line matches; the match, or none after a minute.
+// Reads the program's log until a line matches, and gives the match. A
+// program that never writes it within a minute is broken: no figure can be
+// taken, so the benchmark stops.
 QRegularExpressionMatch waitForLine(QProcess& app, QByteArray& log, const QRegularExpression& line)
 {
     QElapsedTimer clock;
@@ -61,7 +63,7 @@ QRegularExpressionMatch waitForLine(QProcess& app, QByteArray& log, const QRegul
         app.waitForReadyRead(10);
         log += app.readAll();
     }
-    return {};
+    std::abort();
 }
 
 const QRegularExpression kWindowShown(QStringLiteral("Main window shown"));
@@ -97,8 +99,7 @@ void BM_LaunchAfterKill(benchmark::State& state)
         QProcess first;
         QByteArray log;
         shop.start(first);
-        if (!waitForLine(first, log, kChecked).hasMatch())
-            std::abort();
+        waitForLine(first, log, kChecked);
         killHard(first);
     }
     double checkMs = 0;
@@ -109,13 +110,10 @@ void BM_LaunchAfterKill(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         shop.start(app);
-        if (!waitForLine(app, log, kWindowShown).hasMatch())
-            std::abort();
+        waitForLine(app, log, kWindowShown);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         const qsizetype windowAt = log.indexOf("Main window shown");
         const QRegularExpressionMatch checked = waitForLine(app, log, kChecked);
-        if (!checked.hasMatch())
-            std::abort();
         checkMs = std::max(checkMs, checked.captured(1).toDouble());
         if (log.indexOf("The store was checked in") < windowAt)
             checkedAfterWindow = 0;
@@ -145,8 +143,7 @@ void BM_LaunchToFirstPaint(benchmark::State& state)
         QProcess first;
         QByteArray log;
         shop.start(first);
-        if (!waitForLine(first, log, kWindowShown).hasMatch())
-            std::abort();
+        waitForLine(first, log, kWindowShown);
         quit(first);
     }
     double shownMs = 0;
@@ -157,8 +154,7 @@ void BM_LaunchToFirstPaint(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         shop.start(app, counted);
-        if (!waitForLine(app, log, kWindowShown).hasMatch())
-            std::abort();
+        waitForLine(app, log, kWindowShown);
         const double shown = double(clock.nsecsElapsed()) / 1e6;
         QElapsedTimer painting;
         painting.start();
