@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The outcome of one run: an integration sync, a cloud sync, a single-item
 // push or an import. Copied by value and never stored.
 struct SyncResult {
@@ -17,12 +19,20 @@ struct SyncResult {
     QStringList errors;
     QStringList warnings;
     QDateTime timestamp;
+    // How far a run that its time budget stopped got through its backlog:
+    // it went through, but the rest waits for the next run.
+    struct Backlog {
+        qsizetype sent = 0;
+        qsizetype total = 0;
+    };
+    std::optional<Backlog> paused = std::nullopt;
 
     static SyncResult failure(const QString& integration, const QString& error);
 
     // The run went through, but the other side refused some of its changes:
     // shown as a warning, never as a success.
     bool hasRefusals() const { return success && !errors.isEmpty(); }
+    bool isPaused() const { return success && paused.has_value(); }
 
     // One line: "Shopify: 3 pushed, 2 pulled (1 warning)", "Cloud sync complete",
     // "Cloud sync completed with 2 refused changes" (in the interface
