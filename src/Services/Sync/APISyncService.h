@@ -56,7 +56,8 @@ class SyncableModel;
 // Its parts: settings (APISyncServiceSettings.cpp), the sync log
 // (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp),
 // the collection of local changes (APISyncServiceCollect.cpp), the field
-// snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp),
+// snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp, its
+// state in APISyncServiceRunState.h),
 // the marking of what the server confirmed (APISyncServiceMarking.cpp), the
 // application of the server's changes (APISyncServiceApply.cpp, with the
 // appliers of each family of record types and the passes that follow them,
