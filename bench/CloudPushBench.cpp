@@ -25,14 +25,14 @@
 // A large first push: 10,000 changed items, 500 of them with a 10 KB
 // picture, to the loopback fake, the journal and every per-reply save
 // included, must take under 5 s and show its progress after each of its
-// 120 replies (95 plain chunks of 100, 25 picture chunks of 20).
+// 121 replies (95 plain chunks of 100, 25 picture chunks of 20, the pull).
 namespace {
 
 constexpr int kPushedItems = 10'000;
 constexpr int kPictureItems = 500;
 constexpr int kBigPictureItems = 1000;
-// 95 plain chunks of 100, 25 picture chunks of 20.
-constexpr int kReplies = 120;
+// 95 plain chunks of 100, 25 picture chunks of 20, then the run's pull.
+constexpr int kReplies = 121;
 
 // Cloud sync switched on for one benchmark, its run flags gone after.
 struct CloudSyncSwitchedOn {

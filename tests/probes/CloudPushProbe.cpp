@@ -43,6 +43,8 @@ void printResult(const SyncResult& result)
 {
     std::printf("success=%d pushed=%d pulled=%d errors=%s\n", result.success ? 1 : 0, result.itemsPushed,
                 result.itemsPulled, qPrintable(result.errors.join(QStringLiteral("; "))));
+    if (result.paused)
+        std::printf("paused=%lld/%lld\n", qlonglong(result.paused->sent), qlonglong(result.paused->total));
 }
 
 }

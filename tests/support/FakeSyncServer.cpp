@@ -290,8 +290,13 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
         record.deleted = true;
     } else {
         const QJsonObject data = change.value(u"data"_s).toObject();
-        for (auto field = data.constBegin(); field != data.constEnd(); ++field)
-            record.data.insert(field.key(), field.value());
+        for (auto field = data.constBegin(); field != data.constEnd(); ++field) {
+            // A record's empty link is left out of its data: "" clears one.
+            if (field.key().endsWith(u"_id") && field.value() == QJsonValue(QString()))
+                record.data.remove(field.key());
+            else
+                record.data.insert(field.key(), field.value());
+        }
     }
     ++record.version;
     record.modifiedAt = time;

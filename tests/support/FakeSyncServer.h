@@ -20,7 +20,8 @@
 // route: records by entity and server id with their merged data and
 // versions. A create is "created" at version 1 under a new server id, an
 // update "updated" at the next version, a delete "updated" also for an id
-// it never knew; a repeated "request_id" gets its first reply again and
+// it never knew; a link key ("…_id") with "" clears the link, which leaves
+// it out of the record's data; a repeated "request_id" gets its first reply again and
 // changes nothing; a request of more than 100 changes, or of more than 20
 // when one carries a blob, is refused with 413 and changes nothing. A
 // request without "skip_server_changes" gets the other devices' changes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Platform/Store/PersistentIdentifier.h"
 #include "Platform/UserDefaults.h"
 #include "Services/NetworkError.h"
 #include "Services/Sync/Apply/ServerChangeData.h"
@@ -9,6 +10,7 @@
 #include "Services/Sync/Changes/ChangeMapKey.h"
 #include "Services/Sync/Changes/SnapshotBlob.h"
 #include "Services/Sync/CloudPullPreview.h"
+#include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncResult.h"
 #include "Services/Sync/Wire/CloudSyncChange.h"
 #include "Services/Sync/Wire/SyncLogReportDTO.h"
@@ -446,18 +448,49 @@ private:
     // A request with no changes that asks for the server's changes after
     // `watermark` (all of them without one).
     QByteArray pullRequest(const std::optional<QDateTime>& watermark) const;
-    // Collects once more into the run (the changes and what was sent for
-    // each), leaving out the records refused earlier in the run and those
-    // waiting for the user.
-    Result<QList<CloudSyncChange>> collectForRun(Run& run);
-    // Sends the changes of one pass in chunks; false when the run failed or timed out.
-    QCoro::Task<bool> sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges);
+    // The records of the switched-on types the backend has not confirmed,
+    // counted and not loaded: what the run starts with.
+    Result<qsizetype> countBacklog(ModelContext& context) const;
+    // Up to `limit` records of the type the backend has not confirmed whose
+    // store ids follow `afterId`, read into `context`, as changes in the
+    // order of their ids, each entered into localIdLookup(); and the last
+    // id read (0 when there was none).
+    struct UnsyncedPage {
+        QList<CloudSyncChange> changes;
+        qint64 lastId = 0;
+    };
+    Result<UnsyncedPage> collectPage(ModelContext& context, const SyncEntities::Entry& type, qint64 afterId,
+                                     int limit);
+    // The change of one unsynced record, none for a record the run holds
+    // back or one with nothing to send.
+    std::optional<CloudSyncChange> changeOf(const SyncEntities::Entry& type, SyncableModel& record) const;
+    // One walk over the record types in their order, each read and sent a
+    // page at a time in a working context of the page's own, dropped once
+    // its chunks are answered and saved: a record linking to one sent
+    // earlier in the walk finds that record's server id in the store.
+    // False when the run failed or its budget ran out.
+    QCoro::Task<bool> sendWalk(Run& run);
+    // The records whose deletion the server confirmed leave `context` for
+    // good, saved at once, so that no later page or run sends them again.
+    // False when the save failed.
+    bool removeConfirmedDeletions(Run& run, ModelContext& context);
+    // Keeps of a page's changes those the run sends (not a record refused
+    // earlier in the run, nor one waiting for the user), noting what is
+    // sent for each.
+    QList<CloudSyncChange> changesToSend(Run& run, QList<CloudSyncChange> changes);
+    // Sends the changes of one page in chunks, saving each chunk's results
+    // in `context` as its reply arrives; false when the run failed or timed out.
+    QCoro::Task<bool> sendPass(Run& run, ModelContext& context, QList<CloudSyncChange> changes);
+    // The run's closing request: one without changes from the run's
+    // watermark, whose server changes the run merges and whose time becomes
+    // the watermark (APISyncServicePull.cpp). False when the run failed.
+    QCoro::Task<bool> pullServerChanges(Run& run);
     QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
     QCoro::Task<NetworkResult<CloudSyncResponse>> postSync(QByteArray body);
     // How long to wait after a failed attempt (0-based), within what is left of the budget.
     std::chrono::milliseconds retryWait(const NetworkFailure& failure, int attempt, const QDateTime& start) const;
-    // Marks the reply's results and saves them; false when the save failed.
-    bool applyReply(Run& run, const CloudSyncResponse& reply);
+    // Marks the reply's results and saves them in `context`; false when the save failed.
+    bool applyReply(Run& run, ModelContext& context, const CloudSyncResponse& reply);
     // What one result of a reply came to (APISyncServiceResults.cpp).
     struct ResultOutcome {
         bool pushed = false;
@@ -497,9 +530,6 @@ private:
     void dropHeldConflict(const QString& entity, const QString& serverId);
     SyncResult finish(Run& run);
     SyncResult failedEnding(const QString& description);
-    // The run's one extra pass: collect and send again, asking for the
-    // server's changes; false when the run failed or timed out.
-    QCoro::Task<bool> sendAgain(Run& run);
     void resetRunState();
     void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,
                          std::optional<qint64> version, ModelContext& context);
@@ -586,7 +616,7 @@ private:
     bool m_onlyClaimingBuiltIns = false;
     // Built-ins the run under way does not push: the server may hold copies
     // of them that its pull brings.
-    QSet<const SyncableModel*> m_heldBackBuiltIns;
+    QSet<PersistentIdentifier> m_heldBackBuiltIns;
     // For runPostApplyPasses(), by server id: items whose wholesale link
     // names an item not found when they were written, with that item's
     // server id; the designs written; whether a label image was.
@@ -622,6 +652,9 @@ private:
     Sleeper m_sleeper;
     // Changes per request, without and with a blob field.
     int m_maxChangesPerRequest = 100;
+    // Unsynced records a run reads and holds at once: a few thousand, so
+    // that its memory follows a page and not the backlog.
+    int m_recordsPerPage = 2000;
     int m_maxBlobChangesPerRequest = 20;
     // True while the user's conflict resolutions are applied.
     bool m_isApplyingResolution = false;

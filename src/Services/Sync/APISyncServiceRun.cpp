@@ -33,12 +33,6 @@ SyncResult cloudResult(bool success, int pushed, int pulled, QStringList errors)
     return SyncResult{kCloud, success, pushed, pulled, std::move(errors), {}, Clock::now()};
 }
 
-bool anyWaitsForLinks(const QList<CloudSyncChange>& changes)
-{
-    return std::any_of(changes.cbegin(), changes.cend(),
-                       [](const CloudSyncChange& change) { return !change.deferredLinks.isEmpty(); });
-}
-
 }
 
 QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
@@ -71,111 +65,166 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     run.watermark = lastSyncedAt();
     if (!(co_await claimBuiltInsOnServer(run)))
         co_return failedEnding(*run.failure);
-    Result<QList<CloudSyncChange>> changes = collectForRun(run);
-    if (!changes)
-        co_return failedEnding(changes.error().message);
-    // A change that left out a link waiting for its record's server id is
-    // sent once more after this pass, which gives that record its id; only
-    // the last pass asks for the server's changes.
-    const bool secondPass = anyWaitsForLinks(changes.value());
+    // The pages are read from the store: what the caller's context holds
+    // unsaved goes there first, as the first reply's save would take it.
+    if (context.hasChanges()) {
+        if (const Result<void> saved = context.save(); !saved)
+            co_return failedEnding(saved.error().message);
+    }
+    const Result<qsizetype> backlog = countBacklog(context);
+    if (!backlog)
+        co_return failedEnding(backlog.error().message);
+    run.backlog = backlog.value();
+    qCInfo(syncLogger, "Collected %ld local changes for sync", long(run.backlog));
     run.latestServerTime = Clock::now();
-    bool sent = co_await sendPass(run, changes.value(), !secondPass);
-    if (sent && secondPass)
-        sent = co_await sendAgain(run);
-    // Fields kept from a merge with the server's copy go in this run, so
-    // that the machines after it see them; once only, and whatever a second
-    // conflict keeps goes next run.
+    bool sent = co_await sendWalk(run);
+    // A link no order of the types fills (an item to another new item) went
+    // without its record's server id, which its record has now: those
+    // records, still modified, go once more. Fields kept from a merge with
+    // the server's copy go in this run too, so that the machines after it
+    // see them; once only, and whatever a second conflict keeps goes next run.
+    if (sent && std::exchange(run.linksWaited, false))
+        sent = co_await sendWalk(run);
     if (sent && std::exchange(run.keptLocalFields, false))
-        sent = co_await sendAgain(run);
-    if (sent)
+        sent = co_await sendWalk(run);
+    // Also a run its budget stopped ends with the server's changes.
+    if (!run.failure && co_await pullServerChanges(run)) {
         co_await pullSwitchedOnTypesInFull(run);
+        Q_EMIT runProgress(1.0);
+    }
     if (run.failure)
         co_return failedEnding(*run.failure);
-    co_return finish(run);
+    SyncResult result = finish(run);
+    if (result.success && run.timedOut)
+        result.paused = SyncResult::Backlog{std::min(run.answered, run.backlog), run.backlog};
+    co_return result;
 }
 
-QCoro::Task<bool> APISyncService::sendAgain(Run& run)
+QCoro::Task<bool> APISyncService::sendWalk(Run& run)
 {
-    Result<QList<CloudSyncChange>> again = collectForRun(run);
-    if (!again) {
-        run.failure = again.error().message;
-        co_return false;
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        if (!isEntitySyncEnabled(QString(type.wireName)))
+            continue;
+        for (qint64 afterId = 0;;) {
+            ModelContext page(run.context.container());
+            m_collectedAt = Clock::now();
+            Result<UnsyncedPage> collected = collectPage(page, type, afterId, m_recordsPerPage);
+            if (!collected) {
+                run.failure = collected.error().message;
+                co_return false;
+            }
+            if (collected.value().lastId == 0)
+                break;
+            afterId = collected.value().lastId;
+            QList<CloudSyncChange> changes = changesToSend(run, std::move(collected.value().changes));
+            const bool sent = co_await sendPass(run, page, std::move(changes)) && removeConfirmedDeletions(run, page);
+            forgetServerIds(page);
+            if (!sent)
+                co_return false;
+        }
     }
-    co_return co_await sendPass(run, again.value(), true);
+    co_return true;
 }
 
-Result<QList<CloudSyncChange>> APISyncService::collectForRun(Run& run)
+bool APISyncService::removeConfirmedDeletions(Run& run, ModelContext& context)
 {
-    m_collectedAt = Clock::now();
-    Result<QList<CloudSyncChange>> collected = collectLocalChanges(run.context);
-    if (!collected)
-        return collected;
-    QList<CloudSyncChange> changes;
-    for (CloudSyncChange& change : collected.value()) {
+    if (m_pendingHardDeletes.isEmpty())
+        return true;
+    for (SyncableModel* record : std::as_const(m_pendingHardDeletes))
+        context.remove(record);
+    qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(m_pendingHardDeletes.size()));
+    m_pendingHardDeletes.clear();
+    if (const Result<void> saved = context.save(); !saved) {
+        run.failure = saved.error().message;
+        return false;
+    }
+    return true;
+}
+
+QList<CloudSyncChange> APISyncService::changesToSend(Run& run, QList<CloudSyncChange> changes)
+{
+    QList<CloudSyncChange> kept;
+    kept.reserve(changes.size());
+    for (CloudSyncChange& change : changes) {
         const SyncableModel* record = m_localIdLookup.value(change.localId);
         // Refused once in this run, a record waits for the next; one held
         // for the user waits for the user.
-        if (run.refusedRecords.contains(record) || isHeldForUser(change.entity, change.serverId)) {
+        if (run.refusedRecords.contains(record->persistentModelID())
+            || isHeldForUser(change.entity, change.serverId)) {
             m_localIdLookup.remove(change.localId);
             continue;
         }
-        m_sentChanges.insert(change.localId, SentChange{change.action, change.data, !change.deferredLinks.isEmpty(),
-                                                        record->lastModifiedLocally()});
-        changes.append(std::move(change));
+        const bool waitsForLinks = !change.deferredLinks.isEmpty();
+        run.linksWaited = run.linksWaited || waitsForLinks;
+        // Created a walk ago without a link, the record holds on the server
+        // what its create carried and nothing else: a field empty here is
+        // empty there, and no "" clears it.
+        const PersistentIdentifier id = record->persistentModelID();
+        if (change.action == u"create" && waitsForLinks)
+            run.createdAwaitingLinks.insert(id);
+        else if (run.createdAwaitingLinks.remove(id))
+            change.data.removeIf([](const auto& field) {
+                const QString* text = std::get_if<QString>(&field.value());
+                return text && text->isEmpty();
+            });
+        m_sentChanges.insert(change.localId,
+                             SentChange{change.action, change.data, waitsForLinks, record->lastModifiedLocally()});
+        kept.append(std::move(change));
     }
-    qCInfo(syncLogger, "Collected %ld local changes for sync", long(changes.size()));
-    return changes;
+    return kept;
 }
 
-QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges)
+QCoro::Task<bool> APISyncService::sendPass(Run& run, ModelContext& context, QList<CloudSyncChange> changes)
 {
-    run.changes += changes.size();
     QList<QList<CloudSyncChange>> chunks = chunkChanges(changes);
-    // With nothing to send, one empty request still asks for the server's changes.
-    if (chunks.isEmpty())
-        chunks.append(QList<CloudSyncChange>());
+    changes.clear();
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         if (run.start.msecsTo(Clock::now()) >= std::chrono::milliseconds(m_maxRetryInterval).count()) {
             qCCritical(syncLogger, "Sync timed out after %fs", double(m_maxRetryInterval.count()));
             run.timedOut = true;
             co_return false;
         }
-        const bool asks = asksForServerChanges && i == chunks.size() - 1;
         const qsizetype size = chunks.at(i).size();
+        QStringList localIds;
+        localIds.reserve(size);
+        for (const CloudSyncChange& change : std::as_const(chunks.at(i)))
+            localIds.append(change.localId);
         CloudSyncRequest request;
         request.lastSyncedAt = run.watermark;
-        request.changes = std::move(chunks[i]);
+        request.changes = std::exchange(chunks[i], {});
         request.deviceInfo = DeviceInfoDTO::current();
         request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!asks)
-            request.skipServerChanges = true;
+        // The server's changes come once, in the run's closing pull.
+        request.skipServerChanges = true;
         const QByteArray body = request.encoded();
-        Result<qint64> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
+        Result<qint64> journaled = journalChunk(context, *request.requestId, body, request.changes);
         if (!journaled) {
             run.failure = journaled.error().message;
             co_return false;
         }
+        request.changes.clear();
         run.journal = journaled.value();
         const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, body);
         if (!reply) {
             run.failure = reply.failure().description();
             co_return false;
         }
-        if (!applyReply(run, reply.value()))
+        if (!applyReply(run, context, reply.value()))
             co_return false;
-        if (asks) {
-            run.serverChanges = reply.value().serverChanges;
-            run.askedForServerChanges = true;
+        // What went out for the chunk lives while it is in flight: an id the
+        // reply left unanswered leads nowhere once the page is gone.
+        for (const QString& localId : std::as_const(localIds)) {
+            m_localIdLookup.remove(localId);
+            m_sentChanges.remove(localId);
+            m_answeredLocalIds.remove(localId);
         }
         run.latestServerTime = reply.value().serverTime;
-        // Only the reply that carries the server's changes ends the run. Any
-        // other takes its changes' part of what is left to 1, with one part
-        // kept back for the end, so the share rises with every reply, also
-        // after a pass still to come adds its changes, and never reaches 1
-        // early: a single pass shows the answered share of n changes as a
-        // share of n + 1.
-        const qsizetype left = run.changes - run.answered + 1;
-        run.progress = asks ? 1.0 : run.progress + (1.0 - run.progress) * double(size) / double(left);
+        // Each reply takes its changes' part of what is left to 1, one part
+        // kept back for the closing pull, so the share rises with every
+        // reply and never reaches 1 early, also when a walk after the first
+        // sends more than the run counted at its start.
+        const qsizetype left = std::max(run.backlog - run.answered, size) + 1;
+        run.progress = run.progress + (1.0 - run.progress) * double(size) / double(left);
         run.answered += size;
         Q_EMIT runProgress(run.progress);
     }
@@ -226,9 +275,8 @@ std::chrono::milliseconds APISyncService::retryWait(const NetworkFailure& failur
     return std::chrono::milliseconds(std::min(qint64(std::llround(seconds * 1000)), left));
 }
 
-bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
+bool APISyncService::applyReply(Run& run, ModelContext& context, const CloudSyncResponse& reply)
 {
-    ModelContext& context = run.context;
     int overwritten = 0;
     m_lookupFailure.reset();
     for (const CloudSyncResult& result : reply.results) {
@@ -239,7 +287,7 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
         if (outcome.refusal) {
             run.refused.append(*outcome.refusal);
             if (outcome.refusedRecord)
-                run.refusedRecords.insert(outcome.refusedRecord);
+                run.refusedRecords.insert(outcome.refusedRecord->persistentModelID());
         }
         if (result.fieldErrors && !result.fieldErrors->isEmpty()) {
             qCCritical(syncLogger, "Field errors for %s/%s: %s", qUtf8Printable(result.entity),
@@ -273,7 +321,7 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
 SyncResult APISyncService::finish(Run& run)
 {
     ModelContext& context = run.context;
-    const int pulled = applyServerChanges(run.timedOut ? QList<CloudServerChange>() : run.serverChanges, context);
+    const int pulled = applyServerChanges(run.serverChanges, context);
     // A record type that could not be read answered "none" for rows it may
     // hold: nothing of this pull is kept, and it comes again next run.
     if (const std::optional<QString> failure = m_lookupFailure) {
@@ -292,9 +340,7 @@ SyncResult APISyncService::finish(Run& run)
     }
     if (!confirmed.isEmpty())
         qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
-    // After a time-out nothing was merged: the next run asks again from
-    // where this one started.
-    if (!run.timedOut && run.askedForServerChanges) {
+    if (run.askedForServerChanges) {
         setLastSyncedAt(run.latestServerTime);
         for (const QString& type : std::as_const(run.pulledInFull))
             setFullPullDue(type, false);
@@ -348,7 +394,8 @@ QCoro::Task<bool> APISyncService::claimBuiltInsOnServer(Run& run)
     if (unclaimed.isEmpty())
         co_return true;
     if (!run.watermark) {
-        m_heldBackBuiltIns = QSet<const SyncableModel*>(unclaimed.cbegin(), unclaimed.cend());
+        for (const SyncableModel* builtIn : unclaimed)
+            m_heldBackBuiltIns.insert(builtIn->persistentModelID());
         co_return true;
     }
     // A pull alone, safe to send again: the run's own pull brings all else.
@@ -426,18 +473,11 @@ QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)
             run.failure = reply.failure().description();
             co_return false;
         }
-        if (!applyReply(run, reply.value()))
+        if (!applyReply(run, run.context, reply.value()))
             co_return false;
         // Deletions it confirmed are not collected again as pending ones.
-        if (!m_pendingHardDeletes.isEmpty()) {
-            for (SyncableModel* record : std::as_const(m_pendingHardDeletes))
-                run.context.remove(record);
-            m_pendingHardDeletes.clear();
-            if (const Result<void> saved = run.context.save(); !saved) {
-                run.failure = saved.error().message;
-                co_return false;
-            }
-        }
+        if (!removeConfirmedDeletions(run, run.context))
+            co_return false;
         m_localIdLookup.clear();
         m_sentChanges.clear();
     }

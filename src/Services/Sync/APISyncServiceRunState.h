@@ -12,7 +12,6 @@
 #include <optional>
 
 class ModelContext;
-class SyncableModel;
 
 // What one run keeps between its steps.
 struct APISyncService::Run {
@@ -26,15 +25,24 @@ struct APISyncService::Run {
     QList<CloudServerChange> serverChanges;
     bool askedForServerChanges = false;
     int pushed = 0;
+    // The server's changes the run applied.
+    int pulled = 0;
     int chunksSent = 0;
-    qsizetype changes = 0;
+    // The changes pending when the run began, and those answered since.
+    qsizetype backlog = 0;
     qsizetype answered = 0;
     double progress = 0;
     bool timedOut = false;
+    // A change went without a link whose record had no server id yet: a
+    // record of its own type, or of one sent after it. It waits, modified,
+    // for the walk that follows.
+    bool linksWaited = false;
+    // Records created in the run that went without such a link.
+    QSet<PersistentIdentifier> createdAwaitingLinks;
     // The changes the server refused, as the user reads them, and their
-    // records, which no later pass of the run sends again.
+    // records, which no later walk of the run sends again.
     QStringList refused;
-    QSet<const SyncableModel*> refusedRecords;
+    QSet<PersistentIdentifier> refusedRecords;
     // Fields only this machine changed, kept in a merge with the server's
     // copy, wait to go out.
     bool keptLocalFields = false;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -107,6 +108,7 @@ TEST_P(CloudPushKill, TheRestartedPushLeavesEveryRecordOnTheServerOnce)
     server.onArrival({});
     server.afterApplying({});
     const qsizetype sentBefore = server.changesReceived().size();
+    const qsizetype requestsBefore = backend.requestsTo(u"POST"_s, APISyncService::kSyncPath).size();
 
     startPush();
     ASSERT_TRUE(probe.waitForFinished(60'000));
@@ -120,6 +122,17 @@ TEST_P(CloudPushKill, TheRestartedPushLeavesEveryRecordOnTheServerOnce)
     if (point != KillPoint::DuringTheSave) {
         EXPECT_EQ(chunk2Sent, 2);
     }
+    // The restart sent what chunk 1 carried no more: chunk 2 again (unless
+    // its save was done), then the rest.
+    qsizetype resent = 0;
+    for (const FakeHttpPeer::Request& request :
+         backend.requestsTo(u"POST"_s, APISyncService::kSyncPath).mid(requestsBefore))
+        resent += QJsonDocument::fromJson(request.body)[u"changes"_s].toArray().size();
+    const qsizetype rest = kKilledPushRows - 200;
+    if (point == KillPoint::DuringTheSave)
+        EXPECT_TRUE(resent == rest + 100 || resent == rest) << resent;
+    else
+        EXPECT_EQ(resent, rest + 100);
     EXPECT_GE(sentBefore, 100);
     // Each record once on the server, each change applied once, each row
     // with the server's id.

@@ -80,8 +80,9 @@ TEST_F(CloudSyncRun, AChunkIsTriedThreeTimesWithTheSameRequestAndGrowingWaits)
     EXPECT_EQ(waits, (QList<std::chrono::milliseconds>{1s, 2s}));
     EXPECT_TRUE(log.lines().contains(u"Chunk 0 attempt 1 failed, retrying: HTTP 500: boom"_s)) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(log.lines().contains(u"Chunk 0 attempt 2 failed, retrying: HTTP 500: boom"_s));
+    // Three attempts of the one chunk, then the run's pull.
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 3);
+    ASSERT_EQ(sent.size(), 4);
     EXPECT_EQ(bodyOf(sent[0])[u"request_id"_s], bodyOf(sent[2])[u"request_id"_s]);
     EXPECT_EQ(sent[0].body, sent[1].body);
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1);
@@ -101,7 +102,7 @@ TEST_F(CloudSyncRun, AReplyLostAfterTheServerTookTheChunkIsAnsweredAgainWithoutD
     EXPECT_EQ(result.itemsPushed, 2);
     EXPECT_EQ(waits, QList<std::chrono::milliseconds>{1s});
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 2);
+    ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(sent[0].body, sent[1].body);
     // The server took each category once, and each has the id it was given then.
     EXPECT_EQ(server.changesReceived().size(), 2);
@@ -179,9 +180,10 @@ TEST_F(CloudSyncRun, ATokenExpiringBetweenChunksIsRefreshedOnceForTheNextChunk)
     EXPECT_TRUE(run().success);
 
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 2);
+    ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(sent[0].headerValues("Authorization"), QList<QByteArray>{"Bearer access-1"});
     EXPECT_EQ(sent[1].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+    EXPECT_EQ(sent[2].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
     EXPECT_EQ(backend.refreshCount(), 1);
 }
 
@@ -225,7 +227,7 @@ TEST_F(CloudSyncRun, NothingToSendStillAsksForTheServersChanges)
     EXPECT_EQ(progress[0][0].toDouble(), 1.0);
 }
 
-TEST_F(CloudSyncRun, OnlyTheLastChunkAsksForTheServersChanges)
+TEST_F(CloudSyncRun, NoChunkAsksForTheServersChangesButTheRunsClosingPull)
 {
     APISyncService::setLastSyncedAt(kEarlierWatermark);
     server.addServerChange(u"categories"_s, u"create"_s, u"other-1"_s, {{u"name"_s, u"Paint"_s}}, kRunStart);
@@ -236,19 +238,20 @@ TEST_F(CloudSyncRun, OnlyTheLastChunkAsksForTheServersChanges)
     EXPECT_TRUE(result.success);
     EXPECT_EQ(result.itemsPushed, 201);
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 3);
+    ASSERT_EQ(sent.size(), 4);
     QSet<QString> requestIds;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QJsonObject body = bodyOf(sent[i]);
-        EXPECT_EQ(body[u"skip_server_changes"_s].toBool(false), i < 2) << i;
+        EXPECT_EQ(body[u"skip_server_changes"_s].toBool(false), i < 3) << i;
+        EXPECT_EQ(body[u"changes"_s].toArray().isEmpty(), i == 3) << i;
         EXPECT_EQ(body[u"last_synced_at"_s].toString(), u"2025-02-01T08:00:00Z"_s) << i;
         requestIds.insert(body[u"request_id"_s].toString());
     }
-    EXPECT_EQ(requestIds.size(), 3);
+    EXPECT_EQ(requestIds.size(), 4);
     ASSERT_EQ(sync.merged.size(), 1);
     ASSERT_EQ(sync.merged[0].size(), 1);
     EXPECT_EQ(sync.merged[0][0].serverId, u"other-1"_s);
-    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(2), Qt::ISODate));
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 
 TEST_F(CloudSyncRun, ServerWinsAreMarkedLoggedAndAnnouncedOnceButNotCounted)
@@ -286,7 +289,7 @@ TEST_F(CloudSyncRun, ARefusedChangeIsNamedByItsRecordStaysUnsentAndIsCountedAgai
     auto* anna = context().create<QBCustomer>(u"Anna"_s, u"Berg"_s);
     anna->setPhone(u"12"_s);
     auto* bolts = context().create<QBCategory>(u"Bolts"_s);
-    // A subcategory whose category is new too: the run makes a second pass.
+    // A subcategory whose category is new too: it goes once, with its link.
     context().create<QBSubcategory>(u"Gloss"_s, context().create<QBCategory>(u"Paint"_s));
     ASSERT_TRUE(context().save().ok());
     server.refuseWhen([](const QJsonObject& change) -> std::optional<FakeSyncServer::Refusal> {
@@ -314,14 +317,16 @@ TEST_F(CloudSyncRun, ARefusedChangeIsNamedByItsRecordStaysUnsentAndIsCountedAgai
         EXPECT_TRUE(result.success);
         EXPECT_EQ(result.errors, refusals);
         EXPECT_EQ(result.summary(), u"Cloud sync completed with 2 refused changes"_s);
-        EXPECT_EQ(result.itemsPushed, round == 1 ? 3 : 0) << "Paint, and Gloss without and with its link";
-        EXPECT_EQ(sentOf(u"Anna"_s), round) << "once a run, the second pass included";
+        EXPECT_EQ(result.itemsPushed, round == 1 ? 2 : 0) << "Paint, and Gloss with its link";
+        EXPECT_EQ(sentOf(u"Anna"_s), round) << "once a run";
         EXPECT_EQ(sentOf(u"Bolts"_s), round);
         EXPECT_EQ(anna->syncStatusRaw(), u"created"_s);
         EXPECT_FALSE(anna->serverId().has_value());
         EXPECT_EQ(bolts->syncStatusRaw(), u"created"_s);
     }
-    EXPECT_EQ(syncRequests().size(), 3) << "the second run has nothing waiting for a link";
+    // Categories, subcategories, customers and the pull; then categories,
+    // customers and the pull.
+    EXPECT_EQ(syncRequests().size(), 7);
     EXPECT_TRUE(server.records(u"customers"_s).isEmpty());
 
     server.refuseWhen({});
@@ -329,28 +334,6 @@ TEST_F(CloudSyncRun, ARefusedChangeIsNamedByItsRecordStaysUnsentAndIsCountedAgai
     EXPECT_TRUE(accepted.errors.isEmpty());
     EXPECT_EQ(accepted.itemsPushed, 2);
     EXPECT_EQ(anna->syncStatusRaw(), u"synced"_s);
-}
-
-TEST_F(CloudSyncRun, TheBudgetEndsTheRunWithWhatWasPushedAndKeepsTheWatermark)
-{
-    APISyncService::setLastSyncedAt(kEarlierWatermark);
-    addCategories(201);
-    bool first = true;
-    server.onArrival([&](const QJsonObject&) {
-        if (std::exchange(first, false))
-            clock.advance(300'000);
-    });
-    CategoryLog log("com.marrowindgear.quenbridge.APISyncService");
-
-    const SyncResult result = run();
-
-    EXPECT_TRUE(result.success);
-    EXPECT_EQ(result.itemsPushed, 100);
-    EXPECT_EQ(result.itemsPulled, 0);
-    EXPECT_EQ(syncRequests().size(), 1);
-    EXPECT_TRUE(log.lines().contains(u"Sync timed out after 300.000000s"_s));
-    EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
-    EXPECT_EQ(sync.consecutiveFailures(), 0);
 }
 
 TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
@@ -384,14 +367,16 @@ TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
     EXPECT_EQ(storedWithStatus<QBBOMItem>(u"synced"_s), 2);
     // Without a watermark the server hands back all it holds, these five included.
     EXPECT_EQ(result.itemsPulled, 5);
-    // The second pass alone asks for the server's changes.
+    // Each record once, a chunk for each type, then the pull.
+    EXPECT_EQ(server.changesReceived().size(), 5);
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_TRUE(bodyOf(sent[0])[u"skip_server_changes"_s].toBool(false));
-    EXPECT_FALSE(bodyOf(sent[1]).contains(u"skip_server_changes"_s));
-    ASSERT_EQ(progress.size(), 2);
-    EXPECT_LT(progress[0][0].toDouble(), 1.0);
-    EXPECT_EQ(progress[1][0].toDouble(), 1.0);
+    ASSERT_EQ(sent.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(bodyOf(sent[i])[u"skip_server_changes"_s].toBool(false)) << i;
+    EXPECT_FALSE(bodyOf(sent[4]).contains(u"skip_server_changes"_s));
+    ASSERT_EQ(progress.size(), 5);
+    EXPECT_LT(progress[3][0].toDouble(), 1.0);
+    EXPECT_EQ(progress[4][0].toDouble(), 1.0);
 }
 
 TEST_F(CloudSyncRun, AnEditWhileItsChangeIsOnTheWayGoesOutNextTime)
