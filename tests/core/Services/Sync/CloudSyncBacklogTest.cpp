@@ -196,15 +196,16 @@ TEST_F(CloudSyncRun, AnEmptyLinkIsLeftOutAndGoesEmptyOnlyWhereTheServerHoldsOne)
     const QList<QJsonObject> received = server.changesReceived().mid(before);
     ASSERT_EQ(received.size(), 3);
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.entity + u' ' + c.action + u' ' + c.link).toStdString());
+        SCOPED_TRACE(QString(c.entity + u' ' + c.action + u' ' + c.link).toStdString());
         const auto change = std::find_if(received.cbegin(), received.cend(), [&c](const QJsonObject& sent) {
             return sent[u"entity"_s].toString() == c.entity && sent[u"action"_s].toString() == c.action;
         });
         ASSERT_NE(change, received.cend());
         const QJsonObject data = (*change)[u"data"_s].toObject();
         EXPECT_EQ(data.contains(c.link), c.sent.has_value());
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(data[c.link].toString(u"absent"_s), *c.sent);
+        }
     }
     // The server left the cleared link out of the movement's data.
     EXPECT_FALSE(server.record(u"inventory_transactions"_s, usedId)->data.contains(u"work_order_id"_s));
