@@ -80,8 +80,9 @@ TEST_F(CloudPushJournal, AChunkLeftInFlightGoesAgainByteForByteBeforeAnythingIsC
     const SyncResult result = run();
 
     EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
+    // The resend, the update, then the run's pull.
     const QList<FakeHttpPeer::Request> sent = syncRequests().mid(before);
-    ASSERT_EQ(sent.size(), 2);
+    ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(sent[0].body, lost.body);
     EXPECT_EQ(bodyOf(sent[1])[u"last_synced_at"_s].toString(), u"2025-02-01T08:00:00Z"_s);
     const QJsonArray update = bodyOf(sent[1])[u"changes"_s].toArray();
@@ -89,7 +90,7 @@ TEST_F(CloudPushJournal, AChunkLeftInFlightGoesAgainByteForByteBeforeAnythingIsC
     EXPECT_EQ(update[0][u"action"_s].toString(), u"update"_s);
     EXPECT_EQ(update[0][u"server_id"_s].toString(), late->serverId().value_or(QString()));
     // Every record once on the server, each row with its id; only the
-    // run's own last reply was merged.
+    // run's own pull was merged.
     EXPECT_EQ(server.records(u"categories"_s).size(), 101);
     EXPECT_EQ(server.changesReceived().size(), 102);
     EXPECT_EQ(server.records(u"categories"_s).value(*late->serverId()).data[u"name"_s].toString(), u"Renamed"_s);
@@ -97,7 +98,7 @@ TEST_F(CloudPushJournal, AChunkLeftInFlightGoesAgainByteForByteBeforeAnythingIsC
     EXPECT_EQ(journalRows(), 0);
     ASSERT_EQ(sync.merged.size(), 1);
     EXPECT_EQ(sync.merged[0].size(), 1);
-    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(2), Qt::ISODate));
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 
 TEST_F(CloudPushJournal, AResendThatFailsThreeTimesEndsTheRunAndKeepsTheChunk)
