@@ -172,7 +172,7 @@ TEST_F(SyncManagerRun, ACloudRunSendsTheCallersEditsAndAPullThatCannotBeSavedLea
     EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
     EXPECT_EQ(manager.consecutiveNoChangeCount(), 0);
     EXPECT_EQ(manager.lastCloudResult()->summary(), failed.summary());
-    ASSERT_EQ(progress.size(), 2) << "one share per reply";
+    ASSERT_EQ(progress.size(), 3) << "one share per reply, then the pull's";
     EXPECT_GT(progress.first(), 0.5);
     EXPECT_LT(progress.first(), 1.0);
     EXPECT_EQ(progress.last(), 1.0);
