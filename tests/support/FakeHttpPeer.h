@@ -71,6 +71,13 @@ public:
         // length unless `chunked`.
         qint64 streamedBytes = 0;
         bool chunked = false;
+        // When set, the body is made piece by piece as it is sent, chunked,
+        // each call giving the next piece, until one comes empty; `body` is
+        // not sent.
+        std::function<QByteArray()> nextPiece{};
+        // When 0 or more, `body` is announced whole by its length but the
+        // connection closes after this many of its bytes: a reply cut off.
+        qint64 cutAfter = -1;
         // A JSON body goes out gzip-compressed to a client that takes it
         // (Qt does), a chunked one compressed as cpp-httplib chooses; other
         // types go out as they are.

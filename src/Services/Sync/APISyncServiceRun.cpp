@@ -75,11 +75,10 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     if (!changes)
         co_return failedEnding(changes.error().message);
     // A change that left out a link waiting for its record's server id is
-    // sent once more after this pass, which gives that record its id; only
-    // the last pass asks for the server's changes.
+    // sent once more after this pass, which gives that record its id.
     const bool secondPass = anyWaitsForLinks(changes.value());
     run.latestServerTime = Clock::now();
-    bool sent = co_await sendPass(run, changes.value(), !secondPass);
+    bool sent = co_await sendPass(run, changes.value());
     if (sent && secondPass)
         sent = co_await sendAgain(run);
     // Fields kept from a merge with the server's copy go in this run, so
@@ -87,9 +86,11 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     // conflict keeps goes next run.
     if (sent && std::exchange(run.keptLocalFields, false))
         sent = co_await sendAgain(run);
-    if (sent)
-        co_await pullSwitchedOnTypesInFull(run);
     if (run.failure)
+        co_return failedEnding(*run.failure);
+    // Also after the budget stopped the push: a machine with a backlog
+    // still receives what the others did.
+    if (!(co_await pullServerChanges(run)))
         co_return failedEnding(*run.failure);
     co_return finish(run);
 }
@@ -101,7 +102,7 @@ QCoro::Task<bool> APISyncService::sendAgain(Run& run)
         run.failure = again.error().message;
         co_return false;
     }
-    co_return co_await sendPass(run, again.value(), true);
+    co_return co_await sendPass(run, again.value());
 }
 
 Result<QList<CloudSyncChange>> APISyncService::collectForRun(Run& run)
@@ -127,28 +128,24 @@ Result<QList<CloudSyncChange>> APISyncService::collectForRun(Run& run)
     return changes;
 }
 
-QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges)
+QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> changes)
 {
     run.changes += changes.size();
     QList<QList<CloudSyncChange>> chunks = chunkChanges(changes);
-    // With nothing to send, one empty request still asks for the server's changes.
-    if (chunks.isEmpty())
-        chunks.append(QList<CloudSyncChange>());
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         if (run.start.msecsTo(Clock::now()) >= std::chrono::milliseconds(m_maxRetryInterval).count()) {
             qCCritical(syncLogger, "Sync timed out after %fs", double(m_maxRetryInterval.count()));
             run.timedOut = true;
             co_return false;
         }
-        const bool asks = asksForServerChanges && i == chunks.size() - 1;
         const qsizetype size = chunks.at(i).size();
         CloudSyncRequest request;
         request.lastSyncedAt = run.watermark;
         request.changes = std::move(chunks[i]);
         request.deviceInfo = DeviceInfoDTO::current();
         request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!asks)
-            request.skipServerChanges = true;
+        // The run's own pull at its end brings the server's changes.
+        request.skipServerChanges = true;
         const QByteArray body = request.encoded();
         Result<qint64> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
         if (!journaled) {
@@ -163,19 +160,14 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
         }
         if (!applyReply(run, reply.value()))
             co_return false;
-        if (asks) {
-            run.serverChanges = reply.value().serverChanges;
-            run.askedForServerChanges = true;
-        }
         run.latestServerTime = reply.value().serverTime;
-        // Only the reply that carries the server's changes ends the run. Any
-        // other takes its changes' part of what is left to 1, with one part
-        // kept back for the end, so the share rises with every reply, also
-        // after a pass still to come adds its changes, and never reaches 1
-        // early: a single pass shows the answered share of n changes as a
-        // share of n + 1.
+        // Only the pull ends the run. A reply takes its changes' part of what
+        // is left to 1, with one part kept back for the end, so the share
+        // rises with every reply, also after a pass still to come adds its
+        // changes, and never reaches 1 early: a single pass shows the
+        // answered share of n changes as a share of n + 1.
         const qsizetype left = run.changes - run.answered + 1;
-        run.progress = asks ? 1.0 : run.progress + (1.0 - run.progress) * double(size) / double(left);
+        run.progress = run.progress + (1.0 - run.progress) * double(size) / double(left);
         run.answered += size;
         Q_EMIT runProgress(run.progress);
     }
@@ -273,28 +265,19 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
 SyncResult APISyncService::finish(Run& run)
 {
     ModelContext& context = run.context;
-    const int pulled = applyServerChanges(run.timedOut ? QList<CloudServerChange>() : run.serverChanges, context);
-    // A record type that could not be read answered "none" for rows it may
-    // hold: nothing of this pull is kept, and it comes again next run.
-    if (const std::optional<QString> failure = m_lookupFailure) {
-        context.rollback();
-        return failedEnding(*failure);
-    }
     const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
     for (SyncableModel* record : confirmed)
         context.remove(record);
     m_pendingHardDeletes.clear();
-    // The merge and the removals stand or fall together.
-    const Result<void> saved = saveAppliedChanges(context);
+    const Result<void> saved = context.save();
     if (!saved) {
         context.rollback();
         return failedEnding(saved.error().message);
     }
     if (!confirmed.isEmpty())
         qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
-    // After a time-out nothing was merged: the next run asks again from
-    // where this one started.
-    if (!run.timedOut && run.askedForServerChanges) {
+    // The pull merged the whole reply, after a time-out too.
+    if (run.askedForServerChanges) {
         setLastSyncedAt(run.latestServerTime);
         for (const QString& type : std::as_const(run.pulledInFull))
             setFullPullDue(type, false);
@@ -306,7 +289,7 @@ SyncResult APISyncService::finish(Run& run)
     resetRunState();
     syncInProgressSetting().setValueNow(false);
     Q_EMIT pendingConflictsChanged();
-    return cloudResult(true, run.pushed, pulled, run.refused);
+    return cloudResult(true, run.pushed, run.pulled, run.refused);
 }
 
 SyncResult APISyncService::failedEnding(const QString& description)
@@ -380,33 +363,6 @@ void APISyncService::claimBuiltIns(const QList<CloudServerChange>& changes, Mode
         }
     }
     m_onlyClaimingBuiltIns = false;
-}
-
-QCoro::Task<bool> APISyncService::pullSwitchedOnTypesInFull(Run& run)
-{
-    QStringList due;
-    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
-        const QString wireName = type.wireName;
-        if (isEntitySyncEnabled(wireName) && isFullPullDue(wireName))
-            due.append(wireName);
-    }
-    if (due.isEmpty())
-        co_return true;
-    qCInfo(syncLogger, "Pulling in full: %s", qUtf8Printable(due.join(QStringLiteral(", "))));
-    const NetworkResult<CloudSyncResponse> reply =
-        co_await sendChunk(run, run.chunksSent++, pullRequest(std::nullopt));
-    if (!reply) {
-        run.failure = reply.failure().description();
-        co_return false;
-    }
-    // What the run's own pull brought of these types is in the full one too.
-    run.serverChanges.removeIf([&due](const CloudServerChange& change) { return due.contains(change.entity); });
-    for (const CloudServerChange& change : reply.value().serverChanges) {
-        if (due.contains(change.entity))
-            run.serverChanges.append(change);
-    }
-    run.pulledInFull = due;
-    co_return true;
 }
 
 QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)

@@ -163,7 +163,9 @@ TEST_F(CloudSyncRun, AChunkFailingThreeTimesEndsTheRunKeepingWhatEarlierChunksCo
     EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
     EXPECT_FALSE(APISyncService::syncInProgressSetting().value());
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 100);
-    EXPECT_TRUE(sync.merged.isEmpty());
+    // The run ended before its pull.
+    for (const FakeHttpPeer::Request& request : syncRequests())
+        EXPECT_FALSE(bodyOf(request)[u"changes"_s].toArray().isEmpty());
 }
 
 TEST_F(CloudSyncRun, ATokenExpiringBetweenChunksIsRefreshedOnceForTheNextChunk)
@@ -225,7 +227,7 @@ TEST_F(CloudSyncRun, NothingToSendStillAsksForTheServersChanges)
     EXPECT_EQ(progress[0][0].toDouble(), 1.0);
 }
 
-TEST_F(CloudSyncRun, OnlyTheLastChunkAsksForTheServersChanges)
+TEST_F(CloudSyncRun, OnlyAPullWithoutChangesAfterTheChunksAsksForTheServersChanges)
 {
     APISyncService::setLastSyncedAt(kEarlierWatermark);
     server.addServerChange(u"categories"_s, u"create"_s, u"other-1"_s, {{u"name"_s, u"Paint"_s}}, kRunStart);
@@ -235,20 +237,20 @@ TEST_F(CloudSyncRun, OnlyTheLastChunkAsksForTheServersChanges)
 
     EXPECT_TRUE(result.success);
     EXPECT_EQ(result.itemsPushed, 201);
+    EXPECT_EQ(result.itemsPulled, 1);
     const QList<FakeHttpPeer::Request> sent = syncRequests();
-    ASSERT_EQ(sent.size(), 3);
+    ASSERT_EQ(sent.size(), 4);
     QSet<QString> requestIds;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QJsonObject body = bodyOf(sent[i]);
-        EXPECT_EQ(body[u"skip_server_changes"_s].toBool(false), i < 2) << i;
+        EXPECT_EQ(body[u"skip_server_changes"_s].toBool(false), i < 3) << i;
+        EXPECT_EQ(body[u"changes"_s].toArray().isEmpty(), i == 3) << i;
         EXPECT_EQ(body[u"last_synced_at"_s].toString(), u"2025-02-01T08:00:00Z"_s) << i;
         requestIds.insert(body[u"request_id"_s].toString());
     }
-    EXPECT_EQ(requestIds.size(), 3);
-    ASSERT_EQ(sync.merged.size(), 1);
-    ASSERT_EQ(sync.merged[0].size(), 1);
-    EXPECT_EQ(sync.merged[0][0].serverId, u"other-1"_s);
-    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(2), Qt::ISODate));
+    EXPECT_EQ(requestIds.size(), 4);
+    EXPECT_TRUE(storedWithServerId<QBCategory>(u"other-1"_s));
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 
 TEST_F(CloudSyncRun, ServerWinsAreMarkedLoggedAndAnnouncedOnceButNotCounted)
