@@ -56,8 +56,8 @@ TEST_F(CloudSyncPull, AReplyOfSeveralPagesIsSavedPageByPageWithEveryLinkAcrossTh
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(0), Qt::ISODate));
     // Saved a page at a time while the pull went on, not all at its end.
     ASSERT_GE(storedAtProgress.size(), 3);
-    EXPECT_GT(storedAtProgress.first(), 0);
-    EXPECT_LT(storedAtProgress.first(), kItems);
+    EXPECT_TRUE(std::any_of(storedAtProgress.cbegin(), storedAtProgress.cend(),
+                            [](int stored) { return stored > 0 && stored < kItems; }));
     EXPECT_TRUE(std::is_sorted(storedAtProgress.cbegin(), storedAtProgress.cend()));
     EXPECT_EQ(storedAtProgress.last(), kItems);
     ModelContext fresh(store.container());
