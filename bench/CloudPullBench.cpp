@@ -1,5 +1,8 @@
 #include "BenchStores.h"
+#include "HeapProbe.h"
 #include "ShopFixture.h"
+
+#include "DeviceKeychain.h"
 
 #include "FakeSyncServer.h"
 #include "SyncBackend.h"
@@ -7,6 +10,9 @@
 #include "Platform/Store/EntityDescriptor.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncManager.h"
@@ -15,9 +21,11 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -124,5 +132,71 @@ void BM_CloudPull10k(benchmark::State& state)
     APISyncService::syncInProgressSetting().remove();
 }
 BENCHMARK(BM_CloudPull10k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// A second machine, its store empty, pulling a whole shop from the fake
+// backend in a process of its own, so that only the pulling side's memory
+// is measured: a 10,000-item shop and one of the shared fixture's size
+// (100,000 items, 1M stock movements, pictures and links in its proportions),
+// made by the fake as its reply goes out. Each must stay under 1 GB peak
+// resident, and the larger take at most 11 times as long as the smaller.
+void BM_CloudPullWholeShop(benchmark::State& state)
+{
+    const int items = int(state.range(0));
+    QProcess fake;
+    fake.start(QStringLiteral(QUENBRIDGE_FAKE_SYNC_BACKEND), {QStringLiteral("--shop"), QString::number(items)});
+    if (!fake.waitForStarted() || !fake.waitForReadyRead(10'000))
+        std::abort();
+    const QString address = QString::fromUtf8(fake.readLine()).trimmed();
+    APISyncService::enabledSetting().setValue(true);
+    APISyncService::pullFixAppliedSetting().setValue(true);
+    APISyncService::serverURLSetting().setValue(address);
+    DeviceKeychain device;
+    device.keyring->readStatus = SecretStore::ReadStatus::Found;
+    device.keyring->secret = "0123456789abcdef0123456789ABCDEF";
+    SupabaseAuthService session(SupabaseAuthService::Configuration{address, QStringLiteral("anon")}, device.network,
+                                device.keychain);
+    if (!QCoro::waitFor(session.signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
+        std::abort();
+    APISyncService sync(device.network, session, device.reporter, device.keychain);
+    const int expected = ShopFixture::kCategories * 4 + items * 11;
+    double peakGrowthMB = 0;
+    double peakResidentMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        APISyncService::lastSyncedAtSetting().remove();
+        auto container = BenchStores::openStore(BenchStores::freshPath());
+        state.ResumeTiming();
+        const HeapProbe probe;
+        const SyncResult result = QCoro::waitFor(sync.performSync(container->mainContext()));
+        peakGrowthMB = std::max(peakGrowthMB, probe.peakGrowthMB());
+        peakResidentMB = std::max(peakResidentMB, HeapProbe::peakResidentMB());
+        state.PauseTiming();
+        ModelContext check(*container);
+        const int stored = check.fetchCount<QBInventoryItem>().valueOr(-1)
+            + check.fetchCount<QBInventoryTransaction>().valueOr(-1);
+        state.ResumeTiming();
+        if (!result.success || result.itemsPulled != expected || stored != items * 11) {
+            state.SkipWithError(QStringLiteral("pulled %1 of %2, %3 items and movements stored: %4")
+                                    .arg(result.itemsPulled)
+                                    .arg(expected)
+                                    .arg(stored)
+                                    .arg(result.errors.join(QStringLiteral("; ")))
+                                    .toStdString()
+                                    .c_str());
+            break;
+        }
+    }
+    state.counters["peak_growth_MB"] = peakGrowthMB;
+    state.counters["peak_resident_MB"] = peakResidentMB;
+    fake.closeWriteChannel();
+    fake.waitForFinished();
+    APISyncService::enabledSetting().remove();
+    APISyncService::pullFixAppliedSetting().remove();
+    APISyncService::syncInProgressSetting().remove();
+    APISyncService::serverURLSetting().remove();
+    APISyncService::lastSyncedAtSetting().remove();
+}
+BENCHMARK(BM_CloudPullWholeShop)->Arg(10'000)->Arg(ShopFixture::kItems)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }

@@ -47,3 +47,8 @@ double HeapProbe::peakGrowthMB() const
 {
     return (double(statusBytes("VmHWM")) - double(m_residentAtStart)) / kMB;
 }
+
+double HeapProbe::peakResidentMB()
+{
+    return double(statusBytes("VmHWM")) / kMB;
+}

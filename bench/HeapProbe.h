@@ -11,6 +11,8 @@ public:
 
     double heapGrowthMB() const;
     double peakGrowthMB() const;
+    // The whole process's peak resident size since the probe started.
+    static double peakResidentMB();
 
     static size_t heapInUse();
 

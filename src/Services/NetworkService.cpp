@@ -20,6 +20,28 @@ bool isHttpRequestScheme(const QUrl& url)
     return url.scheme() == u"https" || url.scheme() == u"http";
 }
 
+// The most of a streamed body handed on at once.
+constexpr qint64 kStreamedPieceBytes = qint64(1) << 20;
+
+bool isSuccess(const QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
+}
+
+// What the reply holds now, handed on; the sink's failure, if any.
+std::optional<Error> drainInto(QNetworkReply& reply, const NetworkService::BodySink& sink)
+{
+    while (reply.bytesAvailable() > 0) {
+        const QByteArray piece = reply.read(kStreamedPieceBytes);
+        if (piece.isEmpty())
+            break;
+        if (Result<void> taken = sink(piece); !taken)
+            return taken.error();
+    }
+    return std::nullopt;
+}
+
 // The body as UTF-8 text; none when the bytes are no UTF-8.
 std::optional<QString> replyBodyAsUtf8(const QByteArray& bytes)
 {
@@ -77,7 +99,23 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::rawRequest(QString url, QSt
     co_return co_await exchange(std::move(outgoing), Reporting::Off);
 }
 
-QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing, Reporting reporting)
+QCoro::Task<NetworkResult<HttpResponse>> NetworkService::streamedRequest(QString url, QString method,
+                                                                         std::optional<QByteArray> body,
+                                                                         std::optional<QString> bearerToken,
+                                                                         BodySink sink, CredentialRule::Body secrecy,
+                                                                         HttpSend::Repeat repeat)
+{
+    Outgoing outgoing{std::move(url),         std::move(method), {},    std::move(body),
+                      std::move(bearerToken), std::nullopt,      false, secrecy,
+                      repeat};
+    NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On, &sink);
+    if (!reply)
+        co_return reply.failure();
+    co_return std::move(reply.value().response);
+}
+
+QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing, Reporting reporting,
+                                                              const BodySink* sink)
 {
     const std::optional<QUrl> url = requestUrl(outgoing.url);
     if (!url)
@@ -106,8 +144,24 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
 
     QNetworkReply* reply = HttpSend::start(*m_network, request, outgoing.method.toUtf8(),
                                            outgoing.body.value_or(QByteArray()), outgoing.repeat);
+    std::optional<Error> sinkFailure;
+    QMetaObject::Connection streaming;
+    if (sink) {
+        // Taken as it comes, so Qt holds no more than what arrived since.
+        streaming = QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, sink, &sinkFailure] {
+            if (!sinkFailure && isSuccess(*reply))
+                sinkFailure = drainInto(*reply, *sink);
+            if (sinkFailure)
+                reply->abort();
+        });
+    }
     co_await qCoro(reply, &QNetworkReply::finished);
+    QObject::disconnect(streaming);
     reply->deleteLater();
+    if (sink && !sinkFailure && isSuccess(*reply))
+        sinkFailure = drainInto(*reply, *sink);
+    if (sinkFailure)
+        co_return *sinkFailure;
 
     // The status comes first: Qt flags a 404 as an error too, yet the server answered.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

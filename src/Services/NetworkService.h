@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -119,6 +120,21 @@ public:
                                                     CredentialRule::Body secrecy = CredentialRule::Body::Plain,
                                                     HttpSend::Repeat repeat = HttpSend::Repeat::ByMethod);
 
+    // Takes each piece of a streamed body as it arrives; a failure stops
+    // the exchange with it.
+    using BodySink = std::function<Result<void>(QByteArrayView piece)>;
+    // The answer's status and header fields, with a 2xx body handed to
+    // `sink` piece by piece as it arrives instead of held whole, so that a
+    // reply larger than memory can be taken. A 2xx body that breaks off fails
+    // as `request`'s does, after `sink` took what came; the caller drops it.
+    // Every other rule as for `request`: other statuses fail (their bodies,
+    // small, read whole) and are reported, and credentials go over HTTPS only.
+    QCoro::Task<NetworkResult<HttpResponse>> streamedRequest(QString url, QString method,
+                                                             std::optional<QByteArray> body,
+                                                             std::optional<QString> bearerToken, BodySink sink,
+                                                             CredentialRule::Body secrecy = CredentialRule::Body::Plain,
+                                                             HttpSend::Repeat repeat = HttpSend::Repeat::ByMethod);
+
     // The address a URL text names; none when it yields none (an empty or
     // relative text included). Characters a URL may not hold are encoded.
     static std::optional<QUrl> requestUrl(const QString& text);
@@ -149,7 +165,9 @@ private:
     };
     enum class Reporting { On, Off };
 
-    QCoro::Task<NetworkResult<RawReply>> exchange(Outgoing outgoing, Reporting reporting);
+    // With a sink, a 2xx body goes to it and the reply's body stays empty.
+    QCoro::Task<NetworkResult<RawReply>> exchange(Outgoing outgoing, Reporting reporting,
+                                                  const BodySink* sink = nullptr);
 
     template <typename T>
     static NetworkResult<T> decoded(NetworkResult<RawReply> reply, bool snakeCaseKeys)

@@ -108,7 +108,26 @@ FakeHttpPeer::FakeHttpPeer()
         for (const auto& [name, value] : scripted.headers)
             response.set_header(name.toStdString(), value.toStdString());
         const qint64 size = scripted.streamedBytes;
-        if (size > 0 && scripted.chunked) {
+        if (scripted.nextPiece) {
+            response.set_chunked_content_provider(scripted.contentType,
+                                                  [next = scripted.nextPiece](size_t, httplib::DataSink& sink) {
+                                                      const QByteArray piece = next();
+                                                      if (piece.isEmpty()) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      return sink.write(piece.constData(), size_t(piece.size()));
+                                                  });
+        } else if (scripted.cutAfter >= 0) {
+            const std::string whole = scripted.body.toStdString();
+            const size_t sent = size_t(std::min<qint64>(scripted.cutAfter, qint64(whole.size())));
+            response.set_content_provider(whole.size(), scripted.contentType,
+                                          [whole, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset < sent)
+                                                  sink.write(whole.data() + offset, sent - offset);
+                                              return offset < sent;
+                                          });
+        } else if (size > 0 && scripted.chunked) {
             response.set_chunked_content_provider(scripted.contentType, [this, size](size_t offset, httplib::DataSink& sink) {
                 if (qint64(offset) >= size) {
                     sink.done();

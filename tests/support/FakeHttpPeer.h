@@ -83,6 +83,13 @@ public:
         // been read and taken, as when a server carried a write out and then
         // failed, or a proxy dropped the connection before the reply.
         bool dropped = false;
+        // When set, the body is made piece by piece as it is sent, chunked,
+        // each call giving the next piece, until one comes empty; `body` is
+        // not sent.
+        std::function<QByteArray()> nextPiece{};
+        // When 0 or more, `body` is announced whole by its length but the
+        // connection closes after this many of its bytes: a reply cut off.
+        qint64 cutAfter = -1;
     };
 
     // Computes the answer to a request from it and the fake's own state; runs

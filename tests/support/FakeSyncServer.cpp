@@ -105,6 +105,19 @@ void FakeSyncServer::loseNextReply(FakeHttpPeer::Answer lost)
     m_loseNext = std::move(lost);
 }
 
+void FakeSyncServer::streamFullPullsFrom(std::function<ChangePieces()> start)
+{
+    const std::lock_guard lock(m_mutex);
+    m_fullPullPieces = std::move(start);
+}
+
+void FakeSyncServer::cutRepliesWithChanges(int replies, qint64 bytes)
+{
+    const std::lock_guard lock(m_mutex);
+    m_repliesToCut = replies;
+    m_cutAfter = bytes;
+}
+
 void FakeSyncServer::listFirstResultTwiceNext()
 {
     const std::lock_guard lock(m_mutex);
@@ -198,6 +211,7 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
     if (!requestId.isEmpty() && m_repliesByRequestId.contains(requestId)) {
         FakeHttpPeer::Answer replayed{200, m_repliesByRequestId.value(requestId)};
         replayed.delay = delay;
+        cutIfDue(replayed, body);
         return replayed;
     }
     const QJsonArray changes = body.value(u"changes"_s).toArray();
@@ -214,8 +228,10 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         results.append(results.first());
     if (m_afterApplying)
         m_afterApplying(body);
-    QJsonObject reply{{u"server_time"_s, time}, {u"results"_s, results}};
     const bool skip = body.value(u"skip_server_changes"_s).toBool(false);
+    if (!skip && m_fullPullPieces && !body.contains(u"last_synced_at"_s))
+        return streamedFullPull(time, QJsonDocument(results).toJson(QJsonDocument::Compact));
+    QJsonObject reply{{u"server_time"_s, time}, {u"results"_s, results}};
     reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s), device));
     const QByteArray bytes = QJsonDocument(reply).toJson(QJsonDocument::Compact);
     if (!requestId.isEmpty())
@@ -226,7 +242,40 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         return {500, R"({"error":"internal"})"};
     FakeHttpPeer::Answer answer{200, bytes};
     answer.held = std::exchange(m_holdNext, false);
+    cutIfDue(answer, body);
     answer.delay = delay;
+    return answer;
+}
+
+void FakeSyncServer::cutIfDue(FakeHttpPeer::Answer& answer, const QJsonObject& request)
+{
+    if (request.value(u"skip_server_changes"_s).toBool(false) || m_repliesToCut == 0)
+        return;
+    --m_repliesToCut;
+    answer.cutAfter = m_cutAfter;
+}
+
+FakeHttpPeer::Answer FakeSyncServer::streamedFullPull(const QString& time, const QByteArray& results) const
+{
+    FakeHttpPeer::Answer answer;
+    enum class Part { Head, Changes, Done };
+    answer.nextPiece = [next = m_fullPullPieces(), part = Part::Head,
+                        head = R"({"server_time":")" + time.toUtf8() + R"(","results":)" + results
+                            + R"(,"server_changes":[)"]() mutable -> QByteArray {
+        switch (part) {
+        case Part::Head:
+            part = Part::Changes;
+            return head;
+        case Part::Changes:
+            if (QByteArray changes = next(); !changes.isEmpty())
+                return changes;
+            part = Part::Done;
+            return "]}";
+        case Part::Done:
+            break;
+        }
+        return {};
+    };
     return answer;
 }
 

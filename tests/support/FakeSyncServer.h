@@ -83,6 +83,16 @@ public:
     // but the machine gets `lost` instead: a gateway's 502 after the server
     // took the changes.
     void loseNextReply(FakeHttpPeer::Answer lost);
+    // Makes the server changes of one full pull as JSON text, elements
+    // joined by commas, a piece at each call, until a piece comes empty.
+    using ChangePieces = std::function<QByteArray()>;
+    // From now on a full pull's server changes are made as its reply is
+    // sent, by a maker `start` gives for each such pull, in place of the
+    // records the server holds: a shop larger than the fake would hold.
+    void streamFullPullsFrom(std::function<ChangePieces()> start);
+    // The next `replies` replies that carry the server's changes are cut
+    // off after `bytes` bytes of their body (each still changes what it changes).
+    void cutRepliesWithChanges(int replies, qint64 bytes);
     // The next request is handled and its reply lists its first result twice.
     void listFirstResultTwiceNext();
     // From now on the server is shared by several machines, as the real one
@@ -113,6 +123,9 @@ public:
 private:
     FakeHttpPeer::Answer handle(const FakeHttpPeer::Request& request);
     void checkSameBody(const QString& requestId, const QByteArray& body);
+    void cutIfDue(FakeHttpPeer::Answer& answer, const QJsonObject& request);
+    // A full pull's reply with its changes from m_fullPullPieces.
+    FakeHttpPeer::Answer streamedFullPull(const QString& time, const QByteArray& results) const;
     QJsonObject apply(const QJsonObject& change, const QString& time, const QString& device);
     QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt, const QString& device) const;
     // The records another device changed after `since`.
@@ -136,6 +149,9 @@ private:
     bool m_holdNext = false;
     std::optional<FakeHttpPeer::Answer> m_loseNext;
     bool m_resultTwiceNext = false;
+    std::function<ChangePieces()> m_fullPullPieces;
+    int m_repliesToCut = 0;
+    qint64 m_cutAfter = 0;
     bool m_shared = false;
     int m_replies = 0;
     int m_nextServerId = 1;

@@ -45,6 +45,7 @@ class QBInventoryItem;
 class QBSyncPushJournalEntry;
 class QBSerializedUnit;
 class QBWorkOrder;
+class ServerChangeSpool;
 class SupabaseAuthService;
 class SyncableModel;
 
@@ -61,7 +62,7 @@ class SyncableModel;
 // snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp, its
 // state in APISyncServiceRunState.h),
 // the marking of what the server confirmed (APISyncServiceMarking.cpp), the
-// application of the server's changes (APISyncServiceApply.cpp, with the
+// pull that ends each run (APISyncServicePull.cpp), the application of the server's changes (APISyncServiceApply.cpp, with the
 // appliers of each family of record types and the passes that follow them,
 // APISyncServicePostApply.cpp), the local-versus-server rule
 // (APISyncServiceDecision.cpp), the conflict log
@@ -224,10 +225,10 @@ public:
     // One two-way sync of `context` with the backend: every record the
     // backend has not confirmed goes out in chunks within the time budget,
     // each chunk tried three times; what the server confirmed is marked
-    // and saved reply by reply; the last reply's server changes are merged
-    // and the confirmed deletions removed in one closing save; the watermark
-    // moves to the server's time once every chunk went and its changes were
-    // merged. A record changed while its change was on the way stays
+    // and saved reply by reply; then one pull brings the server's changes,
+    // merged and saved a page at a time, and the confirmed deletions are
+    // removed in a closing save; the watermark moves to the pull's server
+    // time once its whole reply was merged. A record changed while its change was on the way stays
     // modified and goes next time. Never fails but in its result. Takes no
     // hold: SyncManager::performCloudSync holds the manager.
     //
@@ -441,10 +442,34 @@ private:
     // the built-ins wait for the next run. False when the run failed.
     QCoro::Task<bool> claimBuiltInsOnServer(Run& run);
     void claimBuiltIns(const QList<CloudServerChange>& changes, ModelContext& context);
+    // The run's last request (APISyncServicePull.cpp): the server's changes
+    // since the run's watermark, read as they come and set aside by type,
+    // then applied in the fixed order of the types a page at a time, each
+    // page saved in a working context of its own and let go of before the
+    // next is read. What only the whole reply settles runs once at the end.
+    // A reply broken off or unreadable is tried again as a chunk is, and
+    // nothing of it is applied. Sets the run's server time, pulled count and
+    // askedForServerChanges; false with the run's failure set when it failed.
+    QCoro::Task<bool> pullServerChanges(Run& run);
     // The record types due a full pull, switched on again, pulled in full
-    // in a request of their own, their changes taking the place of those of
-    // the run's own pull. False when the run failed.
-    QCoro::Task<bool> pullSwitchedOnTypesInFull(Run& run);
+    // in a request of their own into `into`; the run's own pull leaves them
+    // out. False when the run failed.
+    QCoro::Task<bool> pullSwitchedOnTypesInFull(Run& run, ServerChangeSpool& into);
+    // The record types due a full pull and switched on.
+    static QStringList typesDueInFull();
+    using WantedType = std::function<bool(const QString& entity)>;
+    // One pull request, tried as a chunk is, its changes of the wanted
+    // types set aside in `into`, emptied before each attempt; the reply's
+    // server time, or none with the run's failure set.
+    QCoro::Task<std::optional<QDateTime>> pullInto(Run& run, std::optional<QDateTime> watermark, WantedType wanted,
+                                                   ServerChangeSpool& into);
+    QCoro::Task<NetworkResult<QDateTime>> streamPull(QByteArray body, WantedType wanted, ServerChangeSpool& into);
+    // The set-aside changes applied type by type and page by page; how many
+    // were applied, or none with the run's failure set.
+    std::optional<int> mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled);
+    // Saves a page of merged changes; a lookup that could not read the
+    // store saves nothing of it.
+    Result<void> savePulledPage(ModelContext& page);
     // A request with no changes that asks for the server's changes after
     // `watermark` (all of them without one).
     QByteArray pullRequest(const std::optional<QDateTime>& watermark) const;
@@ -481,10 +506,6 @@ private:
     // Sends the changes of one page in chunks, saving each chunk's results
     // in `context` as its reply arrives; false when the run failed or timed out.
     QCoro::Task<bool> sendPass(Run& run, ModelContext& context, QList<CloudSyncChange> changes);
-    // The run's closing request: one without changes from the run's
-    // watermark, whose server changes the run merges and whose time becomes
-    // the watermark (APISyncServicePull.cpp). False when the run failed.
-    QCoro::Task<bool> pullServerChanges(Run& run);
     QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
     QCoro::Task<NetworkResult<CloudSyncResponse>> postSync(QByteArray body);
     // How long to wait after a failed attempt (0-based), within what is left of the budget.
@@ -540,6 +561,11 @@ private:
     // on "delete"; else weigh an existing row, fill and stamp it, or make,
     // stamp, fill and insert a new one.
     void applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row);
+    // Empties what one application of the server's changes keeps.
+    void beginApplying();
+    // The row is a tombstone whose deletion the server confirmed in this
+    // run, found in whichever context.
+    bool awaitsRemoval(const SyncableModel& row) const;
     // The server's new record is `twin` of this store: it takes the
     // server's id and fields and is stamped, as an existing row would be.
     void claimTwin(SyncableModel& twin, const CloudServerChange& change, const ServerChangeRow& row);
@@ -641,6 +667,9 @@ private:
     QHash<QString, SyncableModel*> m_localIdLookup;
     QHash<QString, QHash<QString, qint64>> m_serverIdCache;
     QList<SyncableModel*> m_pendingHardDeletes;
+    // The server ids, by record type, of the rows removed for good once the
+    // server confirmed their deletion in the run under way.
+    QHash<QString, QSet<QString>> m_removedInRun;
     QHash<QString, SentChange> m_sentChanges;
     // The local ids the run has had results for: a result listed again
     // says nothing new, and must not undo what the first one decided.

@@ -87,11 +87,10 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
         sent = co_await sendWalk(run);
     if (sent && std::exchange(run.keptLocalFields, false))
         sent = co_await sendWalk(run);
-    // Also a run its budget stopped ends with the server's changes.
-    if (!run.failure && co_await pullServerChanges(run)) {
-        co_await pullSwitchedOnTypesInFull(run);
-        Q_EMIT runProgress(1.0);
-    }
+    // Also a run its budget stopped ends with the server's changes: a
+    // machine with a backlog still receives what the others did.
+    if (!run.failure)
+        co_await pullServerChanges(run);
     if (run.failure)
         co_return failedEnding(*run.failure);
     SyncResult result = finish(run);
@@ -130,8 +129,11 @@ bool APISyncService::removeConfirmedDeletions(Run& run, ModelContext& context)
 {
     if (m_pendingHardDeletes.isEmpty())
         return true;
-    for (SyncableModel* record : std::as_const(m_pendingHardDeletes))
+    for (SyncableModel* record : std::as_const(m_pendingHardDeletes)) {
+        if (const std::optional<QString> serverId = record->serverId())
+            m_removedInRun[record->entity().name()].insert(*serverId);
         context.remove(record);
+    }
     qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(m_pendingHardDeletes.size()));
     m_pendingHardDeletes.clear();
     if (const Result<void> saved = context.save(); !saved) {
@@ -321,25 +323,18 @@ bool APISyncService::applyReply(Run& run, ModelContext& context, const CloudSync
 SyncResult APISyncService::finish(Run& run)
 {
     ModelContext& context = run.context;
-    const int pulled = applyServerChanges(run.serverChanges, context);
-    // A record type that could not be read answered "none" for rows it may
-    // hold: nothing of this pull is kept, and it comes again next run.
-    if (const std::optional<QString> failure = m_lookupFailure) {
-        context.rollback();
-        return failedEnding(*failure);
-    }
     const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
     for (SyncableModel* record : confirmed)
         context.remove(record);
     m_pendingHardDeletes.clear();
-    // The merge and the removals stand or fall together.
-    const Result<void> saved = saveAppliedChanges(context);
+    const Result<void> saved = context.save();
     if (!saved) {
         context.rollback();
         return failedEnding(saved.error().message);
     }
     if (!confirmed.isEmpty())
         qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
+    // The pull merged the whole reply, after a time-out too.
     if (run.askedForServerChanges) {
         setLastSyncedAt(run.latestServerTime);
         for (const QString& type : std::as_const(run.pulledInFull))
@@ -352,7 +347,7 @@ SyncResult APISyncService::finish(Run& run)
     resetRunState();
     syncInProgressSetting().setValueNow(false);
     Q_EMIT pendingConflictsChanged();
-    return cloudResult(true, run.pushed, pulled, run.refused);
+    return cloudResult(true, run.pushed, run.pulled, run.refused);
 }
 
 SyncResult APISyncService::failedEnding(const QString& description)
@@ -374,6 +369,7 @@ void APISyncService::resetRunState()
     m_serverIdCache.clear();
     m_serverIdCacheContext = nullptr;
     m_pendingHardDeletes.clear();
+    m_removedInRun.clear();
     m_heldBackBuiltIns.clear();
     m_collectedAt = QDateTime();
 }
@@ -427,33 +423,6 @@ void APISyncService::claimBuiltIns(const QList<CloudServerChange>& changes, Mode
         }
     }
     m_onlyClaimingBuiltIns = false;
-}
-
-QCoro::Task<bool> APISyncService::pullSwitchedOnTypesInFull(Run& run)
-{
-    QStringList due;
-    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
-        const QString wireName = type.wireName;
-        if (isEntitySyncEnabled(wireName) && isFullPullDue(wireName))
-            due.append(wireName);
-    }
-    if (due.isEmpty())
-        co_return true;
-    qCInfo(syncLogger, "Pulling in full: %s", qUtf8Printable(due.join(QStringLiteral(", "))));
-    const NetworkResult<CloudSyncResponse> reply =
-        co_await sendChunk(run, run.chunksSent++, pullRequest(std::nullopt));
-    if (!reply) {
-        run.failure = reply.failure().description();
-        co_return false;
-    }
-    // What the run's own pull brought of these types is in the full one too.
-    run.serverChanges.removeIf([&due](const CloudServerChange& change) { return due.contains(change.entity); });
-    for (const CloudServerChange& change : reply.value().serverChanges) {
-        if (due.contains(change.entity))
-            run.serverChanges.append(change);
-    }
-    run.pulledInFull = due;
-    co_return true;
 }
 
 QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)

@@ -22,10 +22,10 @@ struct APISyncService::Run {
     // The same for every request of the run: it moves only at the end.
     std::optional<QDateTime> watermark;
     QDateTime latestServerTime;
-    QList<CloudServerChange> serverChanges;
+    // The pull at the run's end went through: its reply merged whole.
     bool askedForServerChanges = false;
     int pushed = 0;
-    // The server's changes the run applied.
+    // The server's changes the pull applied.
     int pulled = 0;
     int chunksSent = 0;
     // The changes pending when the run began, and those answered since.

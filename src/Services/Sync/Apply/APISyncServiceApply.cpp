@@ -113,7 +113,7 @@ APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
     return nullptr;
 }
 
-int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
+void APISyncService::beginApplying()
 {
     m_conflictsSkipped = 0;
     m_typesLeftOut.clear();
@@ -125,6 +125,11 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
     m_tagReferenceRows.clear();
     m_progressTagsApplied = false;
     m_receivedEmailApiKey.reset();
+}
+
+int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
+{
+    beginApplying();
     // Grouped once, each type's changes in the order the server sent them.
     QHash<QString, QList<const CloudServerChange*>> byEntity;
     for (const CloudServerChange& change : changes)
@@ -159,12 +164,16 @@ Result<void> APISyncService::saveAppliedChanges(ModelContext& context)
 
 void APISyncService::applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row)
 {
+    // Its deletion reached the server in this run and the row is gone:
+    // nothing the reply says of it brings it back.
+    if (m_removedInRun.value(row.type.name()).contains(change.serverId))
+        return;
     const bool deletes = change.action == u"delete";
     if (SyncableModel* found = fetchByServerId(row.type, change.serverId, context)) {
         // Its deletion reached the server in this run and it goes at the
         // run's end: nothing the reply says of it can bring it back. Nor
         // does anything the server says change a row it only ever adds.
-        if (m_pendingHardDeletes.contains(found) || row.appendOnly || m_onlyClaimingBuiltIns)
+        if (awaitsRemoval(*found) || row.appendOnly || m_onlyClaimingBuiltIns)
             return;
         if (deletes) {
             removeServerDeleted(*found, change, context);
@@ -191,6 +200,13 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
     stampApplied(*created, change.version);
     row.fillNew(*created);
     cacheServerId(*context.insert(std::move(created)), change.serverId);
+}
+
+bool APISyncService::awaitsRemoval(const SyncableModel& row) const
+{
+    const PersistentIdentifier id = row.persistentModelID();
+    return std::any_of(m_pendingHardDeletes.cbegin(), m_pendingHardDeletes.cend(),
+                       [&id](const SyncableModel* confirmed) { return confirmed->persistentModelID() == id; });
 }
 
 void APISyncService::claimTwin(SyncableModel& twin, const CloudServerChange& change, const ServerChangeRow& row)

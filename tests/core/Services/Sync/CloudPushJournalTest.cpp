@@ -96,8 +96,7 @@ TEST_F(CloudPushJournal, AChunkLeftInFlightGoesAgainByteForByteBeforeAnythingIsC
     EXPECT_EQ(server.records(u"categories"_s).value(*late->serverId()).data[u"name"_s].toString(), u"Renamed"_s);
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 101);
     EXPECT_EQ(journalRows(), 0);
-    ASSERT_EQ(sync.merged.size(), 1);
-    EXPECT_EQ(sync.merged[0].size(), 1);
+    EXPECT_TRUE(storedWithServerId<QBCategory>(u"other-1"_s));
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 

@@ -25,23 +25,17 @@
 inline const QDateTime kRunStart(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
 inline const QDateTime kEarlierWatermark(QDate(2025, 2, 1), QTime(8, 0), Qt::UTC);
 
-// The cloud sync service with the merge and the conflict log recorded.
+// The cloud sync service with the conflict log recorded.
 class MergingSync : public APISyncService {
 public:
     using APISyncService::APISyncService;
 
-    int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext&) override
-    {
-        merged.append(changes);
-        return int(changes.size());
-    }
     void logConflict(const QString& entity, const QString& serverId, const QString& winner,
                      std::optional<QDateTime>, std::optional<QDateTime>, const QList<ConflictField>&) override
     {
         conflicts.append({entity, serverId, winner});
     }
 
-    QList<QList<CloudServerChange>> merged;
     QList<QStringList> conflicts;
 };
 
@@ -69,11 +63,16 @@ protected:
         APISyncService::enabledSetting().setValue(true);
         APISyncService::pullFixAppliedSetting().setValue(true);
         ASSERT_TRUE(backend.signIn());
-        sync.setSleeper([this](std::chrono::milliseconds wait) {
+        sync.setSleeper(recordingSleeper());
+    }
+    // Records each wait between attempts and moves the clock on by it.
+    APISyncService::Sleeper recordingSleeper()
+    {
+        return [this](std::chrono::milliseconds wait) {
             waits.append(wait);
             clock.advance(wait.count());
             return noWait();
-        });
+        };
     }
     void TearDown() override
     {
@@ -94,6 +93,15 @@ protected:
         for (int i = 0; i < count; ++i)
             context().create<QBCategory>(QStringLiteral("Category %1").arg(i));
         ASSERT_TRUE(context().save().ok());
+    }
+    // The stored row of the type with the server id, as a fresh context reads it.
+    template <typename T>
+    bool storedWithServerId(const QString& serverId)
+    {
+        ModelContext fresh(store.container());
+        FetchDescriptor<T> fetch;
+        fetch.predicate = [serverId](const T& record) { return record.serverId() == serverId; };
+        return fresh.fetchCount(fetch).valueOr(-1) == 1;
     }
     // Rows of the type in the state, as stored.
     template <typename T>

@@ -164,7 +164,9 @@ TEST_F(CloudSyncRun, AChunkFailingThreeTimesEndsTheRunKeepingWhatEarlierChunksCo
     EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
     EXPECT_FALSE(APISyncService::syncInProgressSetting().value());
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 100);
-    EXPECT_TRUE(sync.merged.isEmpty());
+    // The run ended before its pull.
+    for (const FakeHttpPeer::Request& request : syncRequests())
+        EXPECT_FALSE(bodyOf(request)[u"changes"_s].toArray().isEmpty());
 }
 
 TEST_F(CloudSyncRun, ATokenExpiringBetweenChunksIsRefreshedOnceForTheNextChunk)
@@ -237,6 +239,7 @@ TEST_F(CloudSyncRun, NoChunkAsksForTheServersChangesButTheRunsClosingPull)
 
     EXPECT_TRUE(result.success);
     EXPECT_EQ(result.itemsPushed, 201);
+    EXPECT_EQ(result.itemsPulled, 1);
     const QList<FakeHttpPeer::Request> sent = syncRequests();
     ASSERT_EQ(sent.size(), 4);
     QSet<QString> requestIds;
@@ -248,9 +251,7 @@ TEST_F(CloudSyncRun, NoChunkAsksForTheServersChangesButTheRunsClosingPull)
         requestIds.insert(body[u"request_id"_s].toString());
     }
     EXPECT_EQ(requestIds.size(), 4);
-    ASSERT_EQ(sync.merged.size(), 1);
-    ASSERT_EQ(sync.merged[0].size(), 1);
-    EXPECT_EQ(sync.merged[0][0].serverId, u"other-1"_s);
+    EXPECT_TRUE(storedWithServerId<QBCategory>(u"other-1"_s));
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 

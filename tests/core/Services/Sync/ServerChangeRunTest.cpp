@@ -66,7 +66,7 @@ TEST_F(ServerChangeRun, AChangeToARowWhoseDeletionTheServerConfirmedInTheRunLeav
     EXPECT_TRUE(APISyncService::loadConflictLog().isEmpty()) << "no conflict: the deletion went through";
 }
 
-TEST_F(ServerChangeRun, ALookupThatCannotReadTheStoreFailsThePullWithNothingKept)
+TEST_F(ServerChangeRun, ALookupThatCannotReadTheStoreFailsThePullWithItsPageNotKept)
 {
     APISyncService::setLastSyncedAt(kEarlierWatermark);
     auto* fasteners = context().create<QBCategory>(u"Fasteners"_s);
@@ -94,7 +94,9 @@ TEST_F(ServerChangeRun, ALookupThatCannotReadTheStoreFailsThePullWithNothingKept
     EXPECT_TRUE(result.errors.value(0).contains(u"QBCategory"_s)) << result.errors.join(u", "_s).toStdString();
     EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
     ModelContext fresh(store.container());
-    EXPECT_EQ(fresh.fetchCount<QBCustomer>().valueOr(-1), 0) << "nothing of the pull inserted";
+    // The customers come before the items and were saved in a page of
+    // their own; merging them again next run is harmless.
+    EXPECT_EQ(fresh.fetchCount<QBCustomer>().valueOr(-1), 1);
     const QList<QBInventoryItem*> items = fresh.fetch<QBInventoryItem>().value();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->name(), u"Bolt"_s);
