@@ -7150,6 +7150,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>Device ID</source>
         <translation>Geräte-ID</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
 </context>
 <context>
     <name>SyncLogRowDelegate</name>
@@ -7341,6 +7345,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>%1 sync completed with %2 refused changes</source>
         <translation>%1-Synchronisierung mit %2 abgelehnten Änderungen abgeschlossen</translation>
     </message>
+    <message>
+        <source>%1 sync paused: %2 of %3 changes sent</source>
+        <translation>%1-Synchronisierung pausiert: %2 von %3 Änderungen gesendet</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7437,6 +7445,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>%1 refused</source>
         <translation>%1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>

@@ -7150,6 +7150,10 @@ Etiquetas de producción sobrantes: %3
         <source>Device ID</source>
         <translation>ID del dispositivo</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
+    </message>
 </context>
 <context>
     <name>SyncLogRowDelegate</name>
@@ -7341,6 +7345,10 @@ Etiquetas de producción sobrantes: %3
         <source>%1 sync completed with %2 refused changes</source>
         <translation>Sincronización de %1 completada con %2 cambios rechazados</translation>
     </message>
+    <message>
+        <source>%1 sync paused: %2 of %3 changes sent</source>
+        <translation>Sincronización de %1 en pausa: %2 de %3 cambios enviados</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7437,6 +7445,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>%1 refused</source>
         <translation>%1 rechazados</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>

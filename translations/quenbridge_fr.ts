@@ -7150,6 +7150,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>Device ID</source>
         <translation>ID de l’appareil</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
 </context>
 <context>
     <name>SyncLogRowDelegate</name>
@@ -7341,6 +7345,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>%1 sync completed with %2 refused changes</source>
         <translation>Synchronisation %1 terminée avec %2 modifications refusées</translation>
     </message>
+    <message>
+        <source>%1 sync paused: %2 of %3 changes sent</source>
+        <translation>Synchronisation %1 en pause : %2 modifications sur %3 envoyées</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7437,6 +7445,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>%1 refused</source>
         <translation>%1 refusés</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>

@@ -7150,6 +7150,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>Device ID</source>
         <translation>ID dispositivo</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avvisi</translation>
+    </message>
 </context>
 <context>
     <name>SyncLogRowDelegate</name>
@@ -7341,6 +7345,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>%1 sync completed with %2 refused changes</source>
         <translation>Sincronizzazione %1 completata con %2 modifiche rifiutate</translation>
     </message>
+    <message>
+        <source>%1 sync paused: %2 of %3 changes sent</source>
+        <translation>Sincronizzazione %1 in pausa: %2 di %3 modifiche inviate</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7437,6 +7445,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>%1 refused</source>
         <translation>%1 rifiutati</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
     </message>
 </context>
 <context>

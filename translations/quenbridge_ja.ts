@@ -7149,6 +7149,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>Device ID</source>
         <translation>デバイスID</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>SyncLogRowDelegate</name>
@@ -7340,6 +7344,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>%1 sync completed with %2 refused changes</source>
         <translation>%1 の同期が完了しました（拒否された変更 %2 件）</translation>
     </message>
+    <message>
+        <source>%1 sync paused: %2 of %3 changes sent</source>
+        <translation>%1 の同期を一時停止しました: %3 件中 %2 件の変更を送信済み</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7436,6 +7444,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>%1 refused</source>
         <translation>拒否 %1 件</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,8 @@ SyncManager::SyncManager(IntegrationService& integrationService, QObject* parent
     setAutoApplyGoogleChanges({});
     setPreviewFetch({});
     setCloudPreviewFetch({});
+    setCloudRun({});
+    followCloudBacklog();
 }
 
 SyncManager::~SyncManager() = default;
@@ -81,6 +83,13 @@ void SyncManager::setProviderSync(ProviderSync providerSync)
         };
     }
     m_providerSync = std::move(providerSync);
+}
+
+void SyncManager::setCloudRun(CloudRun cloudRun)
+{
+    if (!cloudRun)
+        cloudRun = [this](ModelContext& runContext) { return cloud().performSync(runContext); };
+    m_cloudRun = std::move(cloudRun);
 }
 
 APISyncService& SyncManager::cloud() const
@@ -373,10 +382,13 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
         ModelContext runContext(modelContext.container());
         const QMetaObject::Connection progress =
             connect(&service, &APISyncService::runProgress, this, &SyncManager::setSyncProgress);
-        result = co_await service.performSync(runContext);
+        result = co_await m_cloudRun(runContext);
         disconnect(progress);
     }
     setLastCloudResult(result);
+    // The rest of the backlog goes next, as soon as the manager is idle; a
+    // run that got nothing across would only start over and over.
+    m_cloudBacklogWaiting = result.isPaused() && result.paused->sent > 0;
     hold.release(&atRestAfterCloudRun);
     // The next tick comes a full interval after a successful run.
     if (result.success && m_autoSyncTimer)
@@ -386,10 +398,15 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
     } else {
         m_consecutiveNoChangeCount = 0;
     }
-    // A cloud run goes to the sync log only when the server refused some
-    // of its changes, which the log then lists.
-    if (result.hasRefusals())
-        reportToSyncLog(QStringLiteral("cloud"), SyncDirection::TwoWay, result);
+    // A cloud run goes to the sync log only when it did not get everything
+    // across: the server refused some of its changes, which the log then
+    // lists, or its budget paused it, which the log says first.
+    if (result.isPartial()) {
+        SyncResult reported = result;
+        if (result.isPaused())
+            reported.errors.prepend(result.summary());
+        reportToSyncLog(QStringLiteral("cloud"), SyncDirection::TwoWay, reported);
+    }
     const QList<SyncConflictDetail>& pending = service.pendingConflicts();
     if (std::any_of(pending.cbegin(), pending.cend(),
                     [&waiting](const SyncConflictDetail& conflict) { return !waiting.contains(conflict.id); }))

@@ -55,6 +55,10 @@ public:
     void setProviderSync(ProviderSync providerSync);
     // What the runs use besides; the shared instances unless set.
     void setCloudSyncService(APISyncService& cloud) { m_cloud = &cloud; }
+    // The cloud run that performCloudSync awaits in a model context of its
+    // own: the cloud service's performSync unless a test hands another.
+    using CloudRun = std::function<QCoro::Task<SyncResult>(ModelContext& runContext)>;
+    void setCloudRun(CloudRun cloudRun);
     void setErrorReporter(ErrorReportingService& reporter) { m_reporter = &reporter; }
     void setSyncQueue(SyncQueue& queue) { m_queue = &queue; }
     // IntegrationService::autoApplyGoogleChanges unless a test hands another.
@@ -174,8 +178,16 @@ public:
     // edits with it. Conflicts held for the user stay from run to run;
     // raises showingConflictResolution when the run held new ones. A run
     // whose changes the server refused in part goes to the backend's sync
-    // log with those refusals as its errors.
+    // log with those refusals as its errors, and so does one its time
+    // budget paused. A paused run that sent part of its backlog is followed
+    // at once, not after the automatic interval, by the next run, in a
+    // model context of its own on modelContainer(), as soon as the manager
+    // is idle; each of them holds the manager for its own length only. The
+    // runs go on until one completes, fails or sends nothing, cloud sync is
+    // switched off or the program quits.
     QCoro::Task<SyncResult> performCloudSync(ModelContext& modelContext);
+    // A paused run's backlog waits for the next run to start.
+    bool isCloudBacklogWaiting() const { return m_cloudBacklogWaiting; }
     // Successful cloud runs in a row that moved nothing.
     int consecutiveNoChangeCount() const { return m_consecutiveNoChangeCount; }
     // Load the import preview of one provider, or of every connected one
@@ -216,6 +228,9 @@ private:
     void restartAutoSyncTimer();
     void dropAutoSyncTimer();
     QCoro::Task<> checkAndRunAutoSync(std::shared_ptr<const bool> stopped);
+    // Starts the run after a paused one once the manager is idle.
+    void followCloudBacklog();
+    QCoro::Task<> resumeCloudBacklog();
     APISyncService& cloud() const;
     ErrorReportingService& reporter() const;
     SyncQueue& queue() const;
@@ -226,6 +241,8 @@ private:
     IntegrationService& m_integrationService;
     ProviderSync m_providerSync;
     APISyncService* m_cloud = nullptr;
+    CloudRun m_cloudRun;
+    bool m_cloudBacklogWaiting = false;
     ErrorReportingService* m_reporter = nullptr;
     SyncQueue* m_queue = nullptr;
     AutoApply m_autoApply;

@@ -16,6 +16,12 @@ QString SyncResult::summary() const
             errors.isEmpty() ? QCoreApplication::translate("SyncResult", "Unknown error") : errors.first();
         return QCoreApplication::translate("SyncResult", "%1 sync failed: %2").arg(integration, headline);
     }
+    if (isPaused()) {
+        return QCoreApplication::translate("SyncResult", "%1 sync paused: %2 of %3 changes sent")
+            .arg(integration)
+            .arg(paused->sent)
+            .arg(paused->total);
+    }
     if (hasRefusals()) {
         const auto refused = errors.size();
         return refused == 1

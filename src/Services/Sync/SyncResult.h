@@ -33,9 +33,14 @@ struct SyncResult {
     // shown as a warning, never as a success.
     bool hasRefusals() const { return success && !errors.isEmpty(); }
     bool isPaused() const { return success && paused.has_value(); }
+    // The run went through without getting everything across (changes
+    // refused, or a backlog left for the next run): a warning, never a success.
+    bool isPartial() const { return hasRefusals() || isPaused(); }
 
     // One line: "Shopify: 3 pushed, 2 pulled (1 warning)", "Cloud sync complete",
-    // "Cloud sync completed with 2 refused changes" (in the interface
-    // language), "Square sync failed: <first error>".
+    // "Cloud sync completed with 2 refused changes", "Cloud sync paused: 500
+    // of 2000 changes sent" (in the interface language), "Square sync
+    // failed: <first error>". A paused run names its backlog before any
+    // refusals: the refused changes are in the errors all the same.
     QString summary() const;
 };

@@ -103,6 +103,7 @@ QColor cloudColor(SyncStatusBarModel::CloudState state, const QWidget& widget)
     case SyncStatusBarModel::CloudState::Synced:
         return AppTheme::success();
     case SyncStatusBarModel::CloudState::Conflicts:
+    case SyncStatusBarModel::CloudState::Paused:
     case SyncStatusBarModel::CloudState::Refused:
         return AppTheme::warning();
     case SyncStatusBarModel::CloudState::Offline:

@@ -78,6 +78,8 @@ QString SyncStatusBarModel::cloudLabel() const
         return tr("Cloud");
     case CloudState::Synced:
         return tr("Synced");
+    case CloudState::Paused:
+        return tr("Paused");
     case CloudState::Refused: {
         const qsizetype count = m_manager.lastCloudResult()->errors.size();
         return count == 1 ? tr("1 refused") : tr("%1 refused").arg(count);
@@ -91,7 +93,12 @@ QString SyncStatusBarModel::cloudLabel() const
 QString SyncStatusBarModel::cloudDetails() const
 {
     const std::optional<SyncResult>& last = m_manager.lastCloudResult();
-    return last && last->hasRefusals() ? last->errors.join(u'\n') : QString();
+    QStringList lines;
+    if (last && last->isPaused())
+        lines.append(last->summary());
+    if (last && last->hasRefusals())
+        lines.append(last->errors);
+    return lines.join(u'\n');
 }
 
 qsizetype SyncStatusBarModel::pendingConflictCount() const
@@ -196,6 +203,8 @@ SyncStatusBarModel::CloudState SyncStatusBarModel::cloudState() const
         return CloudState::NoResult;
     if (!last->success)
         return CloudState::Failed;
+    if (last->isPaused())
+        return CloudState::Paused;
     return last->hasRefusals() ? CloudState::Refused : CloudState::Synced;
 }
 

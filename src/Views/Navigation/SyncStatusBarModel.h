@@ -42,9 +42,9 @@ public:
     static const QList<Provider>& providers();
 
     // First that holds: a run goes, nobody signed in, offline, conflicts
-    // wait for the user, never synced, synced, synced with changes the server
-    // refused, failed.
-    enum class CloudState { Syncing, SignedOut, Offline, Conflicts, NoResult, Synced, Refused, Failed };
+    // wait for the user, never synced, synced, paused by its time budget
+    // with changes left, synced with changes the server refused, failed.
+    enum class CloudState { Syncing, SignedOut, Offline, Conflicts, NoResult, Synced, Paused, Refused, Failed };
 
     explicit SyncStatusBarModel(SyncStatusBarServices services = {},
                                 const LocaleFormatter& formatter = LocaleFormatter::shared(),
@@ -75,7 +75,8 @@ public:
     // The cloud row's word for its state, with the number of conflicts or
     // refused changes where it has one ("2 conflicts", "1 refused").
     QString cloudLabel() const;
-    // The refused changes of the last cloud run, one a line; empty without.
+    // How far a paused cloud run got, then the refused changes of the last
+    // cloud run, one a line; empty without either.
     QString cloudDetails() const;
     bool pillsEnabled() const { return !isSyncing(); }
     // Cloud sync needs someone signed in: until then the cloud row offers

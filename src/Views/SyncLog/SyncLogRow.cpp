@@ -105,6 +105,20 @@ QString upperCase(const QString& text)
     return QLocale().toUpper(text);
 }
 
+// A run that went through with errors (changes the server refused, or a
+// backlog its time budget left) is a warning, never a success.
+bool endedInWarning(const SyncLogEntryDTO& entry)
+{
+    return entry.success && entry.errors && !entry.errors->isEmpty();
+}
+
+QColor outcomeColor(const SyncLogEntryDTO& entry)
+{
+    if (!entry.success)
+        return AppTheme::danger();
+    return endedInWarning(entry) ? AppTheme::warning() : AppTheme::success();
+}
+
 }
 
 SyncLogRow::SyncLogRow(const SyncLogEntryDTO& entry, bool isExpanded) : m_entry(entry), m_isExpanded(isExpanded) {}
@@ -211,7 +225,7 @@ void SyncLogRow::paintSummary(QPainter& painter, const QRect& line) const
 
     int x = line.left();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_entry.success ? AppTheme::success() : AppTheme::danger());
+    painter.setBrush(outcomeColor(m_entry));
     painter.drawEllipse(QRect(x, line.center().y() - kDotSize / 2, kDotSize, kDotSize));
     x += kDotSize + kSpacing;
     drawSyncLogSymbol(painter, QRect(x, line.top(), kDeviceSymbolWidth, line.height()), deviceIcon(m_entry.deviceType),
@@ -367,14 +381,14 @@ int SyncLogRow::errorsBox(QPainter* painter, const QRect& area) const
     const QRect inner = area.adjusted(kPadding, kPadding, -kPadding, 0);
     const QFont heading = AppTheme::fontOfSize(10, QFont::Bold);
     const QFont errorFont = AppTheme::fontOfSize(11);
-    const QColor danger = AppTheme::danger();
+    const QColor tone = outcomeColor(m_entry);
+    const QString title = endedInWarning(m_entry) ? tr("Warnings") : tr("Errors");
     const auto layOut = [&](QPainter* pen) {
         int y = inner.top();
-        y += syncLogParagraph(pen, QRect(inner.left(), y, inner.width(), 0), heading, danger,
-                              upperCase(tr("Errors")));
+        y += syncLogParagraph(pen, QRect(inner.left(), y, inner.width(), 0), heading, tone, upperCase(title));
         for (const QString& error : *m_entry.errors) {
             y += kSyncLogBoxSpacing;
-            y += syncLogParagraph(pen, QRect(inner.left(), y, inner.width(), 0), errorFont, fadedColor(danger, 0.8),
+            y += syncLogParagraph(pen, QRect(inner.left(), y, inner.width(), 0), errorFont, fadedColor(tone, 0.8),
                                   error);
         }
         return y + kPadding - area.top();
@@ -382,7 +396,7 @@ int SyncLogRow::errorsBox(QPainter* painter, const QRect& area) const
     const int height = layOut(nullptr);
     if (painter) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(fadedColor(danger, 0.05));
+        painter->setBrush(fadedColor(tone, 0.05));
         painter->drawRoundedRect(QRectF(area.left(), area.top(), area.width(), height), kSyncLogBoxRadius,
                                  kSyncLogBoxRadius);
         layOut(painter);

@@ -11,7 +11,9 @@ class QPainter;
 // One entry of the sync log drawn as a row: the summary line (status dot,
 // device, integration badge, direction, counts and how long ago) and, when
 // open, the details (time, duration, device id, breakdown per record type
-// and errors). It only draws: the screen decides which row is open. Every
+// and errors). A run that went through with errors (refused changes, a
+// backlog its time budget left) shows them as warnings, its dot in the
+// warning colour. It only draws: the screen decides which row is open. Every
 // text from the server is drawn as plain text.
 class SyncLogRow {
     Q_DECLARE_TR_FUNCTIONS(SyncLogRow)

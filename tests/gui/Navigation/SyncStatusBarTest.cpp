@@ -10,6 +10,8 @@
 #include "Models/QBCategory.h"
 #include "Models/QBCustomer.h"
 #include "Platform/FixedClock.h"
+#include "Services/AppLanguage.h"
+#include "Services/TranslationManager.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Theme/AppTheme.h"
@@ -204,6 +206,36 @@ TEST_F(SyncStatusBarTest, TimeLineAndCloudWordFollowTheResultsAndTheNetwork)
     view.refresh();
     EXPECT_EQ(view.cloudLabel()->text(), u"Offline") << "offline outranks a successful result";
     EXPECT_EQ(view.cloudDotColor(), AppTheme::danger());
+}
+
+TEST_F(SyncStatusBarTest, ACloudRunItsBudgetPausedIsAWarningThatSaysHowFarItGotInEitherLanguage)
+{
+    fake.cloudEnabled = true;
+    SyncResult paused = resultAt(QStringLiteral("Cloud"), true, kStatusBarNow);
+    paused.itemsPushed = 214500;
+    paused.paused = SyncResult::Backlog{214500, 1100600};
+    paused.errors = {QStringLiteral("Customer “Anna Berg”: phone: invalid format")};
+    manager.setLastCloudResult(paused);
+    SyncStatusBar& view = makeBar();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Paused");
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::warning());
+    EXPECT_EQ(view.cloudRow()->toolTip(), u"Cloud sync paused: 214500 of 1100600 changes sent\n"
+                                          u"Customer “Anna Berg”: phone: invalid format");
+
+    TranslationManager translations;
+    translations.setLanguage(AppLanguage::German);
+    EXPECT_TRUE(waitUntil([&] { return view.cloudLabel()->text() == u"Pausiert"; }));
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::warning());
+    EXPECT_TRUE(view.cloudRow()->toolTip().startsWith(u"Cloud-Synchronisierung pausiert: 214500 von 1100600"));
+    EXPECT_GE(view.cloudLabel()->width(), view.cloudLabel()->sizeHint().width()) << "the word shows whole";
+    AppLanguages::setting().remove();
+    translations.install();
+
+    // The next run under way shows as such, not as the pause before it.
+    SyncHold next = manager.takeHold();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Syncing...");
+    next.release();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Paused");
 }
 
 TEST_F(SyncStatusBarTest, FollowsTheConnectivityMonitorWithoutBeingAsked)

@@ -122,6 +122,36 @@ TEST(SyncLogRow, DrawsWhatTheEntryHolds)
     EXPECT_GT(SyncLogRow(entry, true).height(700), SyncLogRow(entry, false).height(700));
 }
 
+TEST(SyncLogRow, ARunThatWentThroughWithErrorsIsAWarningNotASuccess)
+{
+    struct Case {
+        const char* name;
+        bool success;
+        std::optional<QStringList> errors;
+        QColor dot;
+        QString heading;
+    };
+    const std::vector<Case> cases{
+        {"complete", true, std::nullopt, AppTheme::success(), {}},
+        {"paused by its budget", true, QStringList{u"Cloud sync paused: 100 of 300 changes sent"_s},
+         AppTheme::warning(), u"WARNINGS"_s},
+        {"failed", false, QStringList{u"Boom"_s}, AppTheme::danger(), u"ERRORS"_s},
+    };
+    for (const Case& entry : cases) {
+        SyncLogEntryDTO logged = plainEntry();
+        logged.integration = u"cloud"_s;
+        logged.success = entry.success;
+        logged.errors = entry.errors;
+        SyncLogRowCanvas canvas(logged, true);
+        const QImage drawn = canvas.grab().toImage();
+        const QPoint dotMiddle(SyncLogRow::kPadding + SyncLogRow::kDotSize / 2, SyncLogRow::summaryHeight(false) / 2);
+        EXPECT_EQ(drawn.pixelColor(dotMiddle).rgb(), entry.dot.rgb()) << entry.name;
+        const QStringList texts = paintedRow(logged);
+        EXPECT_EQ(texts.contains(u"WARNINGS"_s), entry.heading == u"WARNINGS") << entry.name;
+        EXPECT_EQ(texts.contains(u"ERRORS"_s), entry.heading == u"ERRORS") << entry.name;
+    }
+}
+
 class SyncLogViewTest : public ::testing::Test {
 protected:
     void open(bool signIn = true)
