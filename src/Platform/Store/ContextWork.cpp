@@ -11,9 +11,14 @@ namespace {
 // for progress to move smoothly.
 constexpr std::chrono::milliseconds kTurnInterval{100};
 
-// In KiB, as a negative cache_size counts it.
-constexpr qint64 kBulkWorkSettingsKiB = 512 * 1024;
-constexpr qint64 kBulkMappedBytes = qint64(1) << 30;
+// In KiB, as a negative cache_size counts it. Both are ceilings on what
+// the work keeps resident whatever the store's size: a restore of a large
+// shop fills the cache with its transaction's pages and touches every
+// mapped page of the store's file, so together they stay well under a
+// gigabyte; the pages beyond them are written to the log and read through
+// the kernel, which costs little once most of them fit.
+constexpr qint64 kBulkWorkSettingsKiB = 256 * 1024;
+constexpr qint64 kBulkMappedBytes = qint64(256) << 20;
 
 qint64 currentSetting(SqliteConnection& connection, const QString& pragma)
 {

@@ -19,10 +19,11 @@ class WorkTurns;
 namespace ContextWork {
 
 // The connection's settings while bulk work runs, the old ones back after.
-// A page cache large enough for the work's transaction: with
-// SQLite's default of 2 MB, a transaction of a million rows spills its pages
-// into the write-ahead log and reads them back through the kernel, which
-// took most of a full restore's time. Memory is taken only as pages are used
+// A page cache far larger than SQLite's default of 2 MB, with which a
+// transaction of a million rows spilled nearly every page into the
+// write-ahead log and read it back through the kernel, which took most of a
+// full restore's time; it has a ceiling all the same, so that a shop of any
+// size restores in bounded memory. Memory is taken only as pages are used
 // and given back when the old size returns. The store's file is also read
 // through a memory map meanwhile: clearing a table of a million rows reads
 // every page of it once, and reading each through its own system call into

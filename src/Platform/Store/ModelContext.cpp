@@ -661,11 +661,9 @@ ChangeSet ModelContext::partChanges(size_t pendingInserts, size_t pendingRemoval
 {
     ChangeSet changes;
     changes.inserted.reserve(qsizetype(m_partInserted.size() + pendingInserts));
-    for (const PersistentIdentifier& id : m_partInserted)
-        changes.inserted.insert(id);
+    m_partInserted.forEach([&changes](const PersistentIdentifier& id) { changes.inserted.insert(id); });
     changes.removed.reserve(qsizetype(m_partRemoved.size() + pendingRemovals));
-    for (const PersistentIdentifier& id : m_partRemoved)
-        changes.removed.insert(id);
+    m_partRemoved.forEach([&changes](const PersistentIdentifier& id) { changes.removed.insert(id); });
     return changes;
 }
 
@@ -858,10 +856,9 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
     }
     m_updated.clear();
     std::vector<PersistentModel*> freed;
-    m_partInserted.reserve(m_partInserted.size() + m_inserted.size());
     for (PersistentModel* record : m_inserted) {
         record->m_state = State::Persisted;
-        m_partInserted.push_back(record->persistentModelID());
+        m_partInserted.add(record->persistentModelID());
         if (&record->entity() == &released)
             freed.push_back(record);
         else
@@ -922,17 +919,17 @@ void ModelContext::endSaveInParts()
     }
 }
 
-void ModelContext::forgetNeverStored(const std::vector<PersistentIdentifier>& ids)
+void ModelContext::forgetNeverStored(const IdentifierRuns& ids)
 {
-    for (const PersistentIdentifier& id : ids) {
+    ids.forEach([this](const PersistentIdentifier& id) {
         IdentityMap& map = identities(*id.entity);
         const auto it = map.find(id.id);
         if (it == map.end() || it->second->m_state != State::Persisted)
-            continue;
+            return;
         forget(it->second);
         m_unannounced.removed.insert(id);
         scheduleNotification();
-    }
+    });
 }
 
 void ModelContext::applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
@@ -992,7 +989,7 @@ void ModelContext::rollback()
         (void)m_container.connection().execute(QStringLiteral("ROLLBACK"));
         for (PersistentModel* record : m_partKept)
             forget(record);
-        const std::vector<PersistentIdentifier> neverStored = std::move(m_partInserted);
+        const IdentifierRuns neverStored = std::exchange(m_partInserted, {});
         const bool rowsCameBack = !m_partRemoved.empty() || !m_partUpdated.isEmpty();
         endSaveInParts();
         // Rows the delete rules cleared or removed, and rows a part changed,

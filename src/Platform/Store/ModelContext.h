@@ -3,6 +3,7 @@
 #include "Platform/FlatHashMap.h"
 #include "Platform/Result.h"
 #include "Platform/Store/ChangeSet.h"
+#include "Platform/Store/IdentifierRuns.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/RowCodec.h"
@@ -429,7 +430,7 @@ private:
     void followDeleteRulesOfRemovedTable(const EntityDescriptor& entity);
     // Records another context wrote in parts and then rolled back were never
     // stored: copies read meanwhile are dropped.
-    void forgetNeverStored(const std::vector<PersistentIdentifier>& ids);
+    void forgetNeverStored(const IdentifierRuns& ids);
     void autosave();
     void undoTakeovers();
     // The records the parts of a save in parts wrote and removed, in sets
@@ -495,7 +496,7 @@ private:
     Committed m_committed;
     // Every record written by a part, for the closing save's announcement
     // and for a rollback to drop.
-    std::vector<PersistentIdentifier> m_partInserted;
+    IdentifierRuns m_partInserted;
     // The store ids of the rows written at once, by type, as runs of
     // consecutive ids: a link to one needs no check by the store.
     std::unordered_map<const EntityDescriptor*, std::vector<std::pair<qint64, qint64>>> m_atOnceIds;
@@ -505,7 +506,7 @@ private:
     std::vector<PersistentModel*> m_partKept;
     // Every row removed by removeAll() in the open transaction, for the
     // closing save's announcement.
-    std::vector<PersistentIdentifier> m_partRemoved;
+    IdentifierRuns m_partRemoved;
     // Rows written at once whose links were all checked here go in with
     // SQLite's foreign-key checks off; anything else written turns them on.
     bool m_linksCheckedHere = false;

@@ -142,7 +142,7 @@ Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> recor
     setLinksCheckedInSql(!linksCheckedHere.value());
     if (auto inserted = m_container.rows().insert(entity, record->m_id, record->m_values); !inserted)
         return naming(*record, inserted.error());
-    m_partInserted.push_back(record->persistentModelID());
+    m_partInserted.add(record->persistentModelID());
     noteWrittenAtOnce(entity, record->m_id);
     return record->m_id;
 }
@@ -164,7 +164,6 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
             rows.back()->m_values.set(field, initial.get(field));
         values.push_back(&rows.back()->m_values);
     }
-    m_partInserted.reserve(m_partInserted.size() + size_t(count));
     RowStatements& statements = m_container.rows();
     // The rows of the statement being filled, and whether all their links
     // were checked here.
@@ -187,7 +186,7 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
             }
         }
         for (qint64 id : filledIds) {
-            m_partInserted.push_back(PersistentIdentifier{&entity, id});
+            m_partInserted.add(PersistentIdentifier{&entity, id});
             noteWrittenAtOnce(entity, id);
         }
         if (writtenIds)

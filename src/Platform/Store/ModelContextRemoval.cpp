@@ -38,7 +38,7 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
             return leftOut;
     }
     const size_t before = m_partRemoved.size();
-    const auto noteRemoved = [this, &entity](qint64 id) { m_partRemoved.push_back(PersistentIdentifier{&entity, id}); };
+    const auto noteRemoved = [this, &entity](qint64 id) { m_partRemoved.add(PersistentIdentifier{&entity, id}); };
     // A link broken in the open transaction is the store's to check by its
     // rules, row by row, as it finds the rows that reach it.
     auto removed = m_container.connection().hasLinkViolations()
@@ -46,7 +46,7 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
         : removeTableInOneSweep(entity, noteRemoved);
     if (!removed) {
         // SQLite undid the failed removal alone; the transaction stays open.
-        m_partRemoved.resize(before);
+        m_partRemoved.truncate(before);
         return removed;
     }
     forgetRemovedTable(entity);
@@ -164,7 +164,7 @@ void ModelContext::followDeleteRulesOfRemovedTable(const EntityDescriptor& entit
                 bool stored = false;
                 (void)m_container.rows().selectById(*source, record->m_id, [&](sqlite3_stmt*) { stored = true; });
                 if (!stored) {
-                    m_partRemoved.push_back(record->persistentModelID());
+                    m_partRemoved.add(record->persistentModelID());
                     forget(record);
                 }
             }

@@ -29,6 +29,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/JsonField.h"
+#include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupLogger.h"
 
@@ -38,6 +39,21 @@
 namespace {
 
 using RemoveAllRecords = Result<void> (ModelContext::*)();
+
+// Links `field` of a new record to the stored row `id`, which the part that
+// wrote it let go of; 0 leaves the link empty.
+void linkStored(PersistentModel& record, int field, qint64 id)
+{
+    if (id > 0)
+        record.setValue(field, Value(id));
+}
+
+template <typename T>
+std::unique_ptr<T> linkedStored(std::unique_ptr<T> record, int field, qint64 id)
+{
+    linkStored(*record, field, id);
+    return record;
+}
 
 // Every table is filled anew by the restore (or left empty by a deletion of
 // all data): its indexes are built once by the closing save instead of kept
@@ -113,12 +129,38 @@ Result<void> FullSystemRestore::run(const BackupFile& file, const RestoreLists& 
     return {};
 }
 
-template <typename T>
-T* FullSystemRestore::insert(std::unique_ptr<T> record)
+template <typename T, typename Form, typename Make, typename Made>
+Result<void> FullSystemRestore::restoreList(const QList<Form>& list, const Make& make, const Made& made)
 {
-    T* inserted = m_context.insert(std::move(record));
-    m_progress.advance();
-    return inserted;
+    auto restored = m_lists.forEachBatch(list, [&](const QList<Form>& forms, qsizetype) -> Result<void> {
+        for (const Form& form : forms) {
+            std::unique_ptr<T> record = make(form);
+            made(form, m_context.insert(std::move(record))->persistentModelID().id);
+            m_progress.advance();
+            if (++m_unwritten < kRecordsPerPart)
+                continue;
+            m_unwritten = 0;
+            if (auto written = m_context.savePart(T::entity()); !written)
+                return written;
+        }
+        return {};
+    });
+    if (!restored)
+        return restored;
+    m_unwritten = 0;
+    return m_context.savePart(T::entity());
+}
+
+template <typename T, typename Form, typename Make>
+Result<void> FullSystemRestore::restoreList(const QList<Form>& list, const Make& make)
+{
+    return restoreList<T>(list, make, [](const Form&, qint64) {});
+}
+
+template <typename T, typename Form, typename Make>
+Result<void> FullSystemRestore::restoreMapped(const QList<Form>& list, RestoreIds& map, const Make& make)
+{
+    return restoreList<T>(list, make, [&map](const Form& form, qint64 id) { map.insert(form.id, id); });
 }
 
 template <typename Value>
@@ -131,11 +173,10 @@ void FullSystemRestore::reportMissing(const RestoreIndex<Value>& map, const std:
     qCCritical(backupLogger).noquote() << (ownId ? pattern.arg(*ownId, *id) : pattern.arg(*id));
 }
 
-template <typename T>
-T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id,
-                                       const char* message) const
+qint64 FullSystemRestore::linkedOrReported(const RestoreIds& map, const std::optional<QString>& id,
+                                           const char* message) const
 {
-    return reportedIfMissing(id ? map.value(*id) : nullptr, id, message);
+    return reportedIfMissing(restoreIdLookUp(map, id), id, message);
 }
 
 template <typename Value>
@@ -148,28 +189,21 @@ Value FullSystemRestore::reportedIfMissing(Value found, const std::optional<QStr
 
 Result<void> FullSystemRestore::restoreSettings(const BackupFile& file)
 {
-    const auto insertEach = [this](const auto& list) {
-        return m_lists.forEach(list, [this](const auto& form, qsizetype) { this->insert(form.toModel()); });
-    };
-    const auto insertMapped = [this](const auto& list, auto& map) {
-        return m_lists.forEach(list, [this, &map](const auto& form, qsizetype) {
-            map.insert(form.id, this->insert(form.toModel()));
-        });
-    };
+    const auto made = [](const auto& form) { return form.toModel(); };
     // A setting's key is unique in the store: a later form with the key of
     // an earlier one takes that record over, so the later values stay. An
     // integration's settings are unique by its name alike.
     const std::function<Result<void>()> steps[] = {
-        [&] { return insertEach(file.appSettings); },
-        [&] { return insertEach(file.progressTags); },
-        [&] { return insertMapped(file.workOrderTemplates, m_workOrderTemplates); },
-        [&] { return insertMapped(file.productionFields, m_productionFields); },
-        [&] { return insertMapped(file.labelTemplates, m_labelTemplates); },
-        [&] { return insertEach(file.businessSettings); },
-        [&] { return insertEach(file.syncConfigs); },
-        [&] { return insertEach(file.squareExclusions); },
-        [&] { return insertEach(file.shopifyExclusions); },
-        [&] { return insertEach(file.componentFields); },
+        [&] { return restoreList<QBAppSetting>(file.appSettings, made); },
+        [&] { return restoreList<QBProgressTag>(file.progressTags, made); },
+        [&] { return restoreMapped<QBWorkOrderTemplate>(file.workOrderTemplates, m_workOrderTemplates, made); },
+        [&] { return restoreMapped<QBProductionField>(file.productionFields, m_productionFields, made); },
+        [&] { return restoreMapped<QBLabelTemplate>(file.labelTemplates, m_labelTemplates, made); },
+        [&] { return restoreList<QBBusinessSettings>(file.businessSettings, made); },
+        [&] { return restoreList<QBSyncConfig>(file.syncConfigs, made); },
+        [&] { return restoreList<QBSquareExclusion>(file.squareExclusions, made); },
+        [&] { return restoreList<QBShopifyExclusion>(file.shopifyExclusions, made); },
+        [&] { return restoreList<QBComponentField>(file.componentFields, made); },
     };
     for (const auto& step : steps) {
         if (auto done = step(); !done)
@@ -183,23 +217,25 @@ Result<void> FullSystemRestore::restoreSettings(const BackupFile& file)
 // kept, so the designs restored later can be pointed at the new pictures.
 Result<void> FullSystemRestore::restoreLabelPictures(const BackupFile& file)
 {
-    auto pictures = m_lists.forEach(file.labelImages, [this](const LabelImageDTO& form, qsizetype) {
-        QBLabelImage* image = insert(form.toModel());
-        if (form.storeIdentifier)
-            m_pictureKeys.insert(*form.storeIdentifier, image->idText());
-    });
+    auto pictures = restoreList<QBLabelImage>(
+        file.labelImages, [](const LabelImageDTO& form) { return form.toModel(); },
+        [this](const LabelImageDTO& form, qint64 id) {
+            if (form.storeIdentifier)
+                m_pictureKeys.insert(*form.storeIdentifier,
+                                     m_context.container().recordKey({&QBLabelImage::entity(), id}));
+        });
     if (!pictures)
         return pictures;
-    return m_lists.forEach(file.printerAssignments, [this](const PrinterAssignmentDTO& form, qsizetype) {
-        insert(form.toModel(restoreMapLookUp(m_labelTemplates, form.templateId)));
+    return restoreList<QBPrinterAssignment>(file.printerAssignments, [this](const PrinterAssignmentDTO& form) {
+        return linkedStored(form.toModel(nullptr), QBPrinterAssignment::Template,
+                            restoreIdLookUp(m_labelTemplates, form.templateId));
     });
 }
 
 Result<void> FullSystemRestore::restoreItems(const BackupFile& file)
 {
-    auto customers = m_lists.forEach(file.customers, [this](const CustomerDTO& form, qsizetype) {
-        m_customers.insert(form.id, insert(form.toModel()));
-    });
+    auto customers = restoreMapped<QBCustomer>(file.customers, m_customers,
+                                               [](const CustomerDTO& form) { return form.toModel(); });
     if (!customers)
         return customers;
     return m_catalog.restoreItems(file.inventoryItems);
@@ -207,57 +243,62 @@ Result<void> FullSystemRestore::restoreItems(const BackupFile& file)
 
 Result<void> FullSystemRestore::restoreService(const BackupFile& file)
 {
-    auto workOrders = m_lists.forEach(file.workOrders, [this](const WorkOrderDTO& form, qsizetype) {
+    auto workOrders = restoreMapped<QBWorkOrder>(file.workOrders, m_workOrders, [this](const WorkOrderDTO& form) {
         reportMissing(m_customers, form.customerId,
                       "Work order %1 references missing customer %2, clearing reference", form.id);
         reportMissing(m_workOrderTemplates, form.templateId,
                       "Work order %1 references missing template %2, clearing reference", form.id);
-        m_workOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId),
-                                                         restoreMapLookUp(m_workOrderTemplates, form.templateId))));
+        return linkedStored(linkedStored(form.toModel(nullptr, nullptr), QBWorkOrder::Customer,
+                                         restoreIdLookUp(m_customers, form.customerId)),
+                            QBWorkOrder::Template, restoreIdLookUp(m_workOrderTemplates, form.templateId));
     });
     if (!workOrders)
         return workOrders;
-    auto boms = m_lists.forEach(file.boms, [this](const BOMDTO& form, qsizetype) {
+    auto boms = restoreMapped<QBBOM>(file.boms, m_boms, [this](const BOMDTO& form) {
         reportMissing(m_catalog.items(), form.outputItemId,
                       "BOM %1 references missing output item %2, clearing reference", form.id);
-        m_boms.insert(form.id, insert(form.toModel(m_catalog.item(form.outputItemId))));
+        return linkedStored(form.toModel(nullptr), QBBOM::OutputItem, restoreIdLookUp(m_catalog.items(), form.outputItemId));
     });
     if (!boms)
         return boms;
-    return m_lists.forEach(file.bomItems, [this](const BOMItemDTO& form, qsizetype) {
+    return restoreList<QBBOMItem>(file.bomItems, [this](const BOMItemDTO& form) {
         reportMissing(m_boms, form.bomId, "BOM item references missing BOM %1, clearing reference");
         reportMissing(m_catalog.items(), form.itemId, "BOM item references missing item %1, clearing reference");
-        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), m_catalog.item(form.itemId)));
+        return linkedStored(linkedStored(form.toModel(nullptr, nullptr), QBBOMItem::Bom, restoreIdLookUp(m_boms, form.bomId)),
+                            QBBOMItem::Item, restoreIdLookUp(m_catalog.items(), form.itemId));
     });
 }
 
 Result<void> FullSystemRestore::restoreProduction(const BackupFile& file)
 {
-    auto units = m_lists.forEach(file.serializedUnits, [this](const SerializedUnitDTO& form, qsizetype) {
+    auto units = restoreMapped<QBSerializedUnit>(file.serializedUnits, m_units, [this](const SerializedUnitDTO& form) {
         reportMissing(m_catalog.items(), form.inventoryItemId,
                       "Serialized unit %1 references missing item %2, clearing reference", form.id);
         reportMissing(m_customers, form.customerId,
                       "Serialized unit %1 references missing customer %2, clearing reference", form.id);
-        m_units.insert(form.id, insert(form.toModel(m_catalog.item(form.inventoryItemId),
-                                                    restoreMapLookUp(m_customers, form.customerId))));
+        return linkedStored(linkedStored(form.toModel(nullptr, nullptr), QBSerializedUnit::InventoryItem,
+                                         restoreIdLookUp(m_catalog.items(), form.inventoryItemId)),
+                            QBSerializedUnit::Customer, restoreIdLookUp(m_customers, form.customerId));
     });
     if (!units)
         return units;
-    auto designs = m_lists.forEach(file.labelDesigns, [this](const LabelDesignDTO& form, qsizetype) {
+    auto designs = restoreMapped<QBLabelDesign>(file.labelDesigns, m_labelDesigns, [this](const LabelDesignDTO& form) {
         LabelDesignDTO renamed = form;
         if (auto elements = JsonField::replaceTextMembers(form.elementsData, "imageId", m_pictureKeys))
             renamed.elementsData = std::move(elements);
-        m_labelDesigns.insert(form.id, insert(renamed.toModel(restoreMapLookUp(m_labelTemplates, form.templateId))));
+        return linkedStored(renamed.toModel(nullptr), QBLabelDesign::Template,
+                            restoreIdLookUp(m_labelTemplates, form.templateId));
     });
     if (!designs)
         return designs;
-    return m_lists.forEach(file.productionFieldValues, [this](const ProductionFieldValueDTO& form, qsizetype) {
+    return restoreList<QBProductionFieldValue>(file.productionFieldValues, [this](const ProductionFieldValueDTO& form) {
         reportMissing(m_units, form.serializedUnitId,
                       "Production field value references missing unit %1, clearing reference");
         reportMissing(m_productionFields, form.fieldId,
                       "Production field value references missing field %1, clearing reference");
-        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId),
-                            restoreMapLookUp(m_productionFields, form.fieldId)));
+        return linkedStored(linkedStored(form.toModel(nullptr, nullptr), QBProductionFieldValue::SerializedUnit,
+                                         restoreIdLookUp(m_units, form.serializedUnitId)),
+                            QBProductionFieldValue::ProductionField, restoreIdLookUp(m_productionFields, form.fieldId));
     });
 }
 
@@ -279,24 +320,26 @@ Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 
 Result<void> FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
 {
-    auto queue = m_lists.forEach(file.printQueueEntries, [this](const PrintQueueEntryDTO& form, qsizetype) {
-        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId),
-                            restoreMapLookUp(m_labelDesigns, form.labelDesignId),
-                            m_catalog.item(form.inventoryItemId)));
+    auto queue = restoreList<QBPrintQueueEntry>(file.printQueueEntries, [this](const PrintQueueEntryDTO& form) {
+        auto entry = form.toModel(nullptr, nullptr, nullptr);
+        linkStored(*entry, QBPrintQueueEntry::SerializedUnit, restoreIdLookUp(m_units, form.serializedUnitId));
+        linkStored(*entry, QBPrintQueueEntry::LabelDesign, restoreIdLookUp(m_labelDesigns, form.labelDesignId));
+        linkStored(*entry, QBPrintQueueEntry::InventoryItem, restoreIdLookUp(m_catalog.items(), form.inventoryItemId));
+        return entry;
     });
     if (!queue)
         return queue;
-    auto orders = m_lists.forEach(file.productionOrders, [this](const ProductionOrderDTO& form, qsizetype) {
+    auto orders = restoreMapped<QBProductionOrder>(file.productionOrders, m_productionOrders, [this](const ProductionOrderDTO& form) {
         reportMissing(m_customers, form.customerId,
                       "Production order %1 references missing customer %2, clearing reference", form.id);
-        m_productionOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId))));
+        return linkedStored(form.toModel(nullptr), QBProductionOrder::Customer, restoreIdLookUp(m_customers, form.customerId));
     });
     if (!orders)
         return orders;
-    return m_lists.forEach(file.productionOrderItems, [this](const ProductionOrderItemDTO& form, qsizetype) {
-        std::unique_ptr<QBProductionOrderItem> line = form.toModel();
-        line->setInventoryItem(m_catalog.item(form.inventoryItemId));
-        line->setProductionOrder(restoreMapLookUp(m_productionOrders, form.productionOrderId));
-        insert(std::move(line));
+    return restoreList<QBProductionOrderItem>(file.productionOrderItems, [this](const ProductionOrderItemDTO& form) {
+        return linkedStored(linkedStored(form.toModel(), QBProductionOrderItem::InventoryItem,
+                                         restoreIdLookUp(m_catalog.items(), form.inventoryItemId)),
+                            QBProductionOrderItem::ProductionOrder,
+                            restoreIdLookUp(m_productionOrders, form.productionOrderId));
     });
 }

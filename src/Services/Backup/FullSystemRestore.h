@@ -14,16 +14,6 @@
 #include <optional>
 
 class ModelContext;
-class QBBOM;
-class QBCustomer;
-class QBInventoryItem;
-class QBLabelDesign;
-class QBLabelTemplate;
-class QBProductionField;
-class QBProductionOrder;
-class QBSerializedUnit;
-class QBWorkOrder;
-class QBWorkOrderTemplate;
 
 // Puts a full-system file in the place of everything a backup carries: every
 // record of the 27 types is removed, then one record is made from each form
@@ -31,8 +21,16 @@ class QBWorkOrderTemplate;
 // Works in the context it is given, which opens its write transaction for
 // the removals; the caller saves once or rolls back, so the store changes
 // all at once or not at all. E-mail templates and queued sync operations stay.
+//
+// The records go into that transaction a part at a time and are let go of:
+// what later records link to is kept as store ids by backup id, so a shop of
+// any size costs its rows and a few ids a record, never the records
+// themselves.
 class FullSystemRestore {
 public:
+    // Records of one list written to the store together.
+    static constexpr qsizetype kRecordsPerPart = 2000;
+
     FullSystemRestore(ModelContext& context, RestoreProgress::Report progress);
 
     // Removes every record of the 27 types, children before their parents,
@@ -52,19 +50,26 @@ private:
     Result<void> restoreMovements(const BackupFile& file);
     Result<void> restoreQueueAndOrders(const BackupFile& file);
 
-    template <typename T>
-    T* insert(std::unique_ptr<T> record);
+    // One record of T from each form of `list` with `make(form)`, in file
+    // order, written a part at a time; `made(form, id)` hears the store id
+    // of each.
+    template <typename T, typename Form, typename Make, typename Made>
+    Result<void> restoreList(const QList<Form>& list, const Make& make, const Made& made);
+    template <typename T, typename Form, typename Make>
+    Result<void> restoreList(const QList<Form>& list, const Make& make);
+    // The same, each record's store id noted in `map` under its form's id.
+    template <typename T, typename Form, typename Make>
+    Result<void> restoreMapped(const QList<Form>& list, RestoreIds& map, const Make& make);
     // Logs the message, when the link names a backup id the map lacks: with
     // the form's own id as %1 and the missing one as %2, or the missing one
     // as %1 when the form's own id is not named.
     template <typename Value>
     void reportMissing(const RestoreIndex<Value>& map, const std::optional<QString>& id, const char* message,
                        const std::optional<QString>& ownId = std::nullopt) const;
-    // The record the link names, or null, logging the message (the missing
+    // The store id the link names, or 0, logging the message (the missing
     // id as %1) when the id is not in the map: one look-up where a million
     // links are followed.
-    template <typename T>
-    T* linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message) const;
+    qint64 linkedOrReported(const RestoreIds& map, const std::optional<QString>& id, const char* message) const;
     // `found`, the record (or store id) of `id` looked up before; reported
     // when missing.
     template <typename Value>
@@ -76,15 +81,17 @@ private:
     RestoreProgress m_progress{{}, 0};
     CatalogRestore m_catalog{m_context, m_lists, m_progress};
 
-    RestoreMap<QBWorkOrderTemplate> m_workOrderTemplates;
-    RestoreMap<QBProductionField> m_productionFields;
-    RestoreMap<QBLabelTemplate> m_labelTemplates;
-    RestoreMap<QBCustomer> m_customers;
-    RestoreMap<QBWorkOrder> m_workOrders;
-    RestoreMap<QBBOM> m_boms;
-    RestoreMap<QBSerializedUnit> m_units;
-    RestoreMap<QBLabelDesign> m_labelDesigns;
-    RestoreMap<QBProductionOrder> m_productionOrders;
+    RestoreIds m_workOrderTemplates;
+    RestoreIds m_productionFields;
+    RestoreIds m_labelTemplates;
+    RestoreIds m_customers;
+    RestoreIds m_workOrders;
+    RestoreIds m_boms;
+    RestoreIds m_units;
+    RestoreIds m_labelDesigns;
+    RestoreIds m_productionOrders;
+    // Records made since the last part was written.
+    qsizetype m_unwritten = 0;
     // The picture key the writing store gave each label image, to the key of
     // the image made from it here.
     QHash<QString, QString> m_pictureKeys;

@@ -103,7 +103,7 @@ Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
 {
     return lists.forEachBatch(file.inventoryTransactions, [&](const QList<InventoryTransactionDTO>& forms, qsizetype) {
         const std::vector<qint64> itemOf = items.valuesOf(forms, &InventoryTransactionDTO::itemId);
-        const std::vector<QBWorkOrder*> workOrderOf = workOrders.workOrdersOf(m_context, forms);
+        const std::vector<qint64> workOrderOf = workOrders.workOrdersOf(m_context, forms);
         return InventoryTransactionDTO::restoreAll(
             m_context, forms,
             [&itemOf, &workOrderOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {

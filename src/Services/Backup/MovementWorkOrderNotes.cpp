@@ -25,22 +25,14 @@ Result<MovementWorkOrderNotes> MovementWorkOrderNotes::read(ModelContext& contex
     return notes;
 }
 
-std::vector<QBWorkOrder*> MovementWorkOrderNotes::workOrdersOf(ModelContext& context,
-                                                               const QList<InventoryTransactionDTO>& forms) const
+std::vector<qint64> MovementWorkOrderNotes::workOrdersOf(ModelContext& context,
+                                                         const QList<InventoryTransactionDTO>& forms) const
 {
-    std::vector<QBWorkOrder*> found(size_t(forms.size()), nullptr);
+    std::vector<qint64> found(size_t(forms.size()), 0);
     if (m_byMovementId.isEmpty())
         return found;
-    QHash<qint64, QBWorkOrder*> loaded;
-    for (qsizetype index = 0; index < forms.size(); ++index) {
-        const qint64 workOrder = workOrderIdOf(context, forms.at(index));
-        if (workOrder <= 0)
-            continue;
-        auto slot = loaded.find(workOrder);
-        if (slot == loaded.end())
-            slot = loaded.insert(workOrder, context.object<QBWorkOrder>(workOrder));
-        found[size_t(index)] = *slot;
-    }
+    for (qsizetype index = 0; index < forms.size(); ++index)
+        found[size_t(index)] = workOrderIdOf(context, forms.at(index));
     return found;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 class ModelContext;
-class QBWorkOrder;
 struct InventoryTransactionDTO;
 
 // The work order of every stock movement that has one, noted before an
@@ -23,9 +22,10 @@ public:
     // Reads the movements' links from the store, with no record loaded.
     static Result<MovementWorkOrderNotes> read(ModelContext& context);
 
-    // The work order of each form's movement, in the forms' order, loaded
-    // into the context; null where the form stands for no noted movement.
-    std::vector<QBWorkOrder*> workOrdersOf(ModelContext& context, const QList<InventoryTransactionDTO>& forms) const;
+    // The store id of each form's movement's work order, in the forms'
+    // order; 0 where the form stands for no noted movement. None is loaded:
+    // a million movements may name as many work orders.
+    std::vector<qint64> workOrdersOf(ModelContext& context, const QList<InventoryTransactionDTO>& forms) const;
 
 private:
     qint64 workOrderIdOf(ModelContext& context, const InventoryTransactionDTO& form) const;

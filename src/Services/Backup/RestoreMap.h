@@ -119,3 +119,10 @@ T* restoreMapLookUp(const RestoreMap<T>& map, const std::optional<QString>& id)
 {
     return id ? map.value(*id) : nullptr;
 }
+
+// The store id a link field names: 0 when the field is absent or names no
+// entry.
+inline qint64 restoreIdLookUp(const RestoreIds& map, const std::optional<QString>& id)
+{
+    return id ? map.value(*id) : 0;
+}

@@ -70,7 +70,7 @@ Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QL
             const Links linked = linksOf(form, index);
             form.fill(movement, restoredAt);
             links.setStored(QBInventoryTransaction::Item, linked.item);
-            links.set(QBInventoryTransaction::WorkOrder, linked.workOrder);
+            links.setStored(QBInventoryTransaction::WorkOrder, linked.workOrder);
             progress.advance();
         });
 }

@@ -54,11 +54,11 @@ struct InventoryTransactionDTO {
     // field written again; updatedAt `restoredAt`.
     void fill(QBInventoryTransaction& movement, const QDateTime& restoredAt) const;
 
-    // The item, by its store id (0 for none), and the work order (or null)
-    // a form's movement links to.
+    // The item and the work order a form's movement links to, by their
+    // store ids (0 for none).
     struct Links {
         qint64 item = 0;
-        QBWorkOrder* workOrder = nullptr;
+        qint64 workOrder = 0;
     };
     // Stock movements are most of a shop's records: the movement of each
     // form, with the links `linksOf` finds for the form at its place in
