@@ -66,9 +66,7 @@ TEST_F(CloudSyncRun, ARunItsBudgetStopsIsPausedWithItsCountsAndTheNextSendsOnlyT
     ASSERT_EQ(sent.size(), 2);
     EXPECT_TRUE(bodyOf(sent[1])[u"changes"_s].toArray().isEmpty());
     EXPECT_FALSE(bodyOf(sent[1]).contains(u"skip_server_changes"_s));
-    ASSERT_EQ(sync.merged.size(), 1);
-    ASSERT_EQ(sync.merged[0].size(), 1);
-    EXPECT_EQ(sync.merged[0][0].serverId, u"other-1"_s);
+    EXPECT_TRUE(storedWithServerId<QBCategory>(u"other-1"_s));
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(1), Qt::ISODate));
 
     const SyncResult rest = run();
