@@ -227,7 +227,9 @@ TEST_F(SyncStatusBarTest, ACloudRunItsBudgetPausedIsAWarningThatSaysHowFarItGotI
     EXPECT_TRUE(waitUntil([&] { return view.cloudLabel()->text() == u"Pausiert"; }));
     EXPECT_EQ(view.cloudDotColor(), AppTheme::warning());
     EXPECT_TRUE(view.cloudRow()->toolTip().startsWith(u"Cloud-Synchronisierung pausiert: 214500 von 1100600"));
-    EXPECT_GE(view.cloudLabel()->width(), view.cloudLabel()->sizeHint().width()) << "the word shows whole";
+    // Once the bar has laid itself out again for the longer word.
+    EXPECT_TRUE(waitUntil([&] { return view.cloudLabel()->width() >= view.cloudLabel()->sizeHint().width(); }))
+        << "the word shows whole";
     AppLanguages::setting().remove();
     translations.install();
 

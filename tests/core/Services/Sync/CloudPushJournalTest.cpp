@@ -94,7 +94,8 @@ TEST_F(CloudPushJournal, AChunkLeftInFlightGoesAgainByteForByteBeforeAnythingIsC
     EXPECT_EQ(server.records(u"categories"_s).size(), 101);
     EXPECT_EQ(server.changesReceived().size(), 102);
     EXPECT_EQ(server.records(u"categories"_s).value(*late->serverId()).data[u"name"_s].toString(), u"Renamed"_s);
-    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 101);
+    // Its own 101 and the one the other machine made.
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 102);
     EXPECT_EQ(journalRows(), 0);
     EXPECT_TRUE(storedWithServerId<QBCategory>(u"other-1"_s));
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));

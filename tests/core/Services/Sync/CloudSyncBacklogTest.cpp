@@ -60,7 +60,8 @@ TEST_F(CloudSyncRun, ARunItsBudgetStopsIsPausedWithItsCountsAndTheNextSendsOnlyT
     EXPECT_EQ(paused.itemsPushed, 100);
     EXPECT_TRUE(log.lines().contains(u"Sync timed out after 300.000000s"_s));
     EXPECT_EQ(sync.consecutiveFailures(), 0);
-    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 100);
+    // The hundred it sent and the one the pull brought.
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 101);
     // The budget spent, the run still ends with the server's changes.
     QList<FakeHttpPeer::Request> sent = syncRequests();
     ASSERT_EQ(sent.size(), 2);
@@ -80,7 +81,7 @@ TEST_F(CloudSyncRun, ARunItsBudgetStopsIsPausedWithItsCountsAndTheNextSendsOnlyT
     EXPECT_EQ(bodyOf(sent[0])[u"last_synced_at"_s].toString(), FakeSyncServer::serverTime(1));
     EXPECT_EQ(server.changesReceived().size(), 201);
     EXPECT_EQ(server.records(u"categories"_s).size(), 201);
-    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 201);
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 202);
 }
 
 TEST_F(CloudSyncRun, ABacklogOfMoreThanAPageGoesPageByPageEachRecordOnce)
@@ -102,9 +103,10 @@ TEST_F(CloudSyncRun, ABacklogOfMoreThanAPageGoesPageByPageEachRecordOnce)
     EXPECT_EQ(result.errors.size(), 1);
     EXPECT_EQ(server.changesReceived().size(), 2050);
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 2049);
-    // 21 chunks and the pull; the share rises with each reply to 1.
+    // 21 chunks and the pull, which brings the 2,049 back in two pages;
+    // the share rises with each reply and the pull's first page to 1.
     ASSERT_EQ(syncRequests().size(), 22);
-    ASSERT_EQ(progress.size(), 22);
+    ASSERT_EQ(progress.size(), 23);
     for (qsizetype i = 1; i < progress.size(); ++i)
         EXPECT_GT(progress[i][0].toDouble(), progress[i - 1][0].toDouble()) << i;
     EXPECT_EQ(progress.last()[0].toDouble(), 1.0);

@@ -375,9 +375,11 @@ TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(bodyOf(sent[i])[u"skip_server_changes"_s].toBool(false)) << i;
     EXPECT_FALSE(bodyOf(sent[4]).contains(u"skip_server_changes"_s));
-    ASSERT_EQ(progress.size(), 5);
-    EXPECT_LT(progress[3][0].toDouble(), 1.0);
-    EXPECT_EQ(progress[4][0].toDouble(), 1.0);
+    // A step for each reply, each page of the pull but its last, and the end.
+    ASSERT_EQ(progress.size(), 8);
+    for (qsizetype i = 1; i < progress.size(); ++i)
+        EXPECT_GT(progress[i][0].toDouble(), progress[i - 1][0].toDouble()) << i;
+    EXPECT_EQ(progress.last()[0].toDouble(), 1.0);
 }
 
 TEST_F(CloudSyncRun, AnEditWhileItsChangeIsOnTheWayGoesOutNextTime)
