@@ -5,15 +5,13 @@
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Sync/APISyncService.h"
 
-#include "DeviceKeychain.h"
 #include "HeapProbe.h"
+#include "SeparateBackend.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -69,57 +67,13 @@ struct BacklogPush {
     std::optional<std::string> fault;
 };
 
-// Cloud sync switched on and signed in against a fake backend of its own
-// process, its settings gone after.
-class SeparateBackend {
-public:
-    SeparateBackend()
-    {
-        m_fake.start(QStringLiteral(QUENBRIDGE_FAKE_SYNC_BACKEND), {});
-        if (!m_fake.waitForStarted() || !m_fake.waitForReadyRead(10'000))
-            std::abort();
-        const QString address = QString::fromUtf8(m_fake.readLine()).trimmed();
-        APISyncService::enabledSetting().setValue(true);
-        APISyncService::pullFixAppliedSetting().setValue(true);
-        APISyncService::serverURLSetting().setValue(address);
-        // A shop that synced before: its pull brings what others changed.
-        APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
-        m_device.keyring->readStatus = SecretStore::ReadStatus::Found;
-        m_device.keyring->secret = "0123456789abcdef0123456789ABCDEF";
-        m_session.emplace(SupabaseAuthService::Configuration{address, QStringLiteral("anon")}, m_device.network,
-                          m_device.keychain);
-        if (!QCoro::waitFor(m_session->signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
-            std::abort();
-        m_sync.emplace(m_device.network, *m_session, m_device.reporter, m_device.keychain);
-    }
-    ~SeparateBackend()
-    {
-        m_sync.reset();
-        m_session.reset();
-        m_fake.closeWriteChannel();
-        m_fake.waitForFinished();
-        for (const Setting<bool>* flag : {&APISyncService::enabledSetting(), &APISyncService::pullFixAppliedSetting(),
-                                          &APISyncService::syncInProgressSetting()})
-            flag->remove();
-        APISyncService::serverURLSetting().remove();
-        APISyncService::lastSyncedAtSetting().remove();
-    }
-
-    APISyncService& sync() { return *m_sync; }
-
-private:
-    QProcess m_fake;
-    DeviceKeychain m_device;
-    std::optional<SupabaseAuthService> m_session;
-    std::optional<APISyncService> m_sync;
-};
-
 // Runs until one is not paused. Each paused run must have sent something
 // and count no more sent than there were; the run called complete must
 // leave nothing unsynced.
 BacklogPush pushInRuns(const QString& path)
 {
-    SeparateBackend backend;
+    // A shop that synced before: its pull brings what others changed.
+    SeparateBackend backend({}, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
     auto container = BenchStores::openStore(path);
     BacklogPush push;
     const HeapProbe probe;

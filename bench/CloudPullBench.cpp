@@ -1,8 +1,8 @@
 #include "BenchStores.h"
 #include "HeapProbe.h"
+#include "SeparateBackend.h"
 #include "ShopFixture.h"
 
-#include "DeviceKeychain.h"
 
 #include "FakeSyncServer.h"
 #include "SyncBackend.h"
@@ -12,7 +12,6 @@
 #include "Platform/Store/ModelContext.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
-#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncManager.h"
@@ -21,7 +20,6 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -143,22 +141,7 @@ BENCHMARK(BM_CloudPull10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CloudPullWholeShop(benchmark::State& state)
 {
     const int items = int(state.range(0));
-    QProcess fake;
-    fake.start(QStringLiteral(QUENBRIDGE_FAKE_SYNC_BACKEND), {QStringLiteral("--shop"), QString::number(items)});
-    if (!fake.waitForStarted() || !fake.waitForReadyRead(10'000))
-        std::abort();
-    const QString address = QString::fromUtf8(fake.readLine()).trimmed();
-    APISyncService::enabledSetting().setValue(true);
-    APISyncService::pullFixAppliedSetting().setValue(true);
-    APISyncService::serverURLSetting().setValue(address);
-    DeviceKeychain device;
-    device.keyring->readStatus = SecretStore::ReadStatus::Found;
-    device.keyring->secret = "0123456789abcdef0123456789ABCDEF";
-    SupabaseAuthService session(SupabaseAuthService::Configuration{address, QStringLiteral("anon")}, device.network,
-                                device.keychain);
-    if (!QCoro::waitFor(session.signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
-        std::abort();
-    APISyncService sync(device.network, session, device.reporter, device.keychain);
+    SeparateBackend backend({QStringLiteral("--shop"), QString::number(items)});
     const int expected = ShopFixture::kCategories * 4 + items * 11;
     double peakGrowthMB = 0;
     double peakResidentMB = 0;
@@ -168,7 +151,7 @@ void BM_CloudPullWholeShop(benchmark::State& state)
         auto container = BenchStores::openStore(BenchStores::freshPath());
         state.ResumeTiming();
         const HeapProbe probe;
-        const SyncResult result = QCoro::waitFor(sync.performSync(container->mainContext()));
+        const SyncResult result = QCoro::waitFor(backend.sync().performSync(container->mainContext()));
         peakGrowthMB = std::max(peakGrowthMB, probe.peakGrowthMB());
         peakResidentMB = std::max(peakResidentMB, HeapProbe::peakResidentMB());
         state.PauseTiming();
@@ -189,13 +172,6 @@ void BM_CloudPullWholeShop(benchmark::State& state)
     }
     state.counters["peak_growth_MB"] = peakGrowthMB;
     state.counters["peak_resident_MB"] = peakResidentMB;
-    fake.closeWriteChannel();
-    fake.waitForFinished();
-    APISyncService::enabledSetting().remove();
-    APISyncService::pullFixAppliedSetting().remove();
-    APISyncService::syncInProgressSetting().remove();
-    APISyncService::serverURLSetting().remove();
-    APISyncService::lastSyncedAtSetting().remove();
 }
 BENCHMARK(BM_CloudPullWholeShop)->Arg(10'000)->Arg(ShopFixture::kItems)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,14 +6,12 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Sync/APISyncService.h"
 
-#include "DeviceKeychain.h"
 #include "HeapProbe.h"
+#include "SeparateBackend.h"
 
 #include <QCoroTask>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -133,31 +131,16 @@ BENCHMARK(BM_CloudPush10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CloudPushPictures(benchmark::State& state)
 {
     static const QString source = changedItemsStore(kBigPictureItems, 1, 1024 * 1024);
-    QProcess fake;
-    fake.start(QStringLiteral(QUENBRIDGE_FAKE_SYNC_BACKEND), {});
-    if (!fake.waitForStarted() || !fake.waitForReadyRead(10'000))
-        std::abort();
-    const QString address = QString::fromUtf8(fake.readLine()).trimmed();
-    const CloudSyncSwitchedOn switchedOn;
-    APISyncService::serverURLSetting().setValue(address);
-    DeviceKeychain device;
-    device.keyring->readStatus = SecretStore::ReadStatus::Found;
-    device.keyring->secret = "0123456789abcdef0123456789ABCDEF";
-    SupabaseAuthService session(SupabaseAuthService::Configuration{address, QStringLiteral("anon")}, device.network,
-                                device.keychain);
-    if (!QCoro::waitFor(session.signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
-        std::abort();
-    APISyncService sync(device.network, session, device.reporter, device.keychain);
     // A shop that synced before: without a watermark the last reply would
     // bring every picture back, a pull's memory and not the push's.
-    APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+    SeparateBackend backend({}, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
     double peakMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto container = BenchStores::openStore(BenchStores::freshCopyOf(source));
         state.ResumeTiming();
         const HeapProbe probe;
-        const SyncResult result = QCoro::waitFor(sync.performSync(container->mainContext()));
+        const SyncResult result = QCoro::waitFor(backend.sync().performSync(container->mainContext()));
         peakMB = std::max(peakMB, probe.peakGrowthMB());
         if (!result.success || result.itemsPushed != kBigPictureItems) {
             state.SkipWithError(pushFailure(result, kBigPictureItems).c_str());
@@ -165,10 +148,6 @@ void BM_CloudPushPictures(benchmark::State& state)
         }
     }
     state.counters["peak_MB"] = peakMB;
-    fake.closeWriteChannel();
-    fake.waitForFinished();
-    APISyncService::serverURLSetting().remove();
-    APISyncService::lastSyncedAtSetting().remove();
 }
 BENCHMARK(BM_CloudPushPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
