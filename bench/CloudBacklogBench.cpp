@@ -126,9 +126,9 @@ double& tenthSeconds()
     return seconds;
 }
 
-void BM_CloudBacklogTenthOfTheShop(benchmark::State& state)
+// Each iteration pushes a fresh copy of `source` in runs.
+BacklogPush pushCopiesInRuns(benchmark::State& state, const QString& source)
 {
-    const QString source = tenthOfTheShopToPush();
     BacklogPush push;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,6 +136,12 @@ void BM_CloudBacklogTenthOfTheShop(benchmark::State& state)
         state.ResumeTiming();
         push = pushInRuns(path);
     }
+    return push;
+}
+
+void BM_CloudBacklogTenthOfTheShop(benchmark::State& state)
+{
+    const BacklogPush push = pushCopiesInRuns(state, tenthOfTheShopToPush());
     tenthSeconds() = push.seconds;
     report(state, push);
 }
@@ -143,14 +149,7 @@ BENCHMARK(BM_CloudBacklogTenthOfTheShop)->Unit(benchmark::kSecond)->Iterations(1
 
 void BM_CloudBacklogWholeShop(benchmark::State& state)
 {
-    const QString source = wholeShopToPush();
-    BacklogPush push;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = BenchStores::freshCopyOf(source);
-        state.ResumeTiming();
-        push = pushInRuns(path);
-    }
+    const BacklogPush push = pushCopiesInRuns(state, wholeShopToPush());
     report(state, push);
     if (!push.fault && push.peakMB >= 1024)
         state.SkipWithError("the whole shop's push passed 1 GB");

@@ -260,8 +260,10 @@ FakeHttpPeer::Answer FakeSyncServer::streamedFullPull(const QString& time, const
     FakeHttpPeer::Answer answer;
     enum class Part { Head, Changes, Done };
     answer.nextPiece = [next = m_fullPullPieces(), part = Part::Head,
-                        head = R"({"server_time":")" + time.toUtf8() + R"(","results":)" + results
-                            + R"(,"server_changes":[)"]() mutable -> QByteArray {
+                        // A QByteArray of its own: a builder expression would keep
+                        // references to the temporaries it was made of.
+                        head = QByteArray(R"({"server_time":")" + time.toUtf8() + R"(","results":)" + results
+                                          + R"(,"server_changes":[)")]() mutable -> QByteArray {
         switch (part) {
         case Part::Head:
             part = Part::Changes;
