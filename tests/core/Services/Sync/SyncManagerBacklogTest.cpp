@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -93,10 +94,16 @@ TEST_F(CloudBacklog, APausedRunIsFollowedAtOnceByTheNextUntilTheBacklogIsSent)
 
     // Each paused run goes to the sync log saying how far it got.
     ASSERT_TRUE(TestWaiting::waitUntil([&] { return syncLogReports().size() == 2; }));
-    const QJsonObject report = syncLogReports().first();
-    EXPECT_EQ(report[u"integration"_s], u"cloud"_s);
-    EXPECT_EQ(report[u"success"_s], true);
-    EXPECT_EQ(report[u"errors"_s].toArray(), QJsonArray{u"Cloud sync paused: 100 of 300 changes sent"_s});
+    // The reports go out each on its own, so they may arrive in either order.
+    QSet<QString> said;
+    for (const QJsonObject& report : syncLogReports()) {
+        EXPECT_EQ(report[u"integration"_s], u"cloud"_s);
+        EXPECT_EQ(report[u"success"_s], true);
+        ASSERT_EQ(report[u"errors"_s].toArray().size(), 1);
+        said.insert(report[u"errors"_s].toArray().first().toString());
+    }
+    EXPECT_EQ(said, (QSet<QString>{u"Cloud sync paused: 100 of 300 changes sent"_s,
+                                   u"Cloud sync paused: 150 of 200 changes sent"_s}));
 }
 
 TEST_F(CloudBacklog, NoRunFollowsOneThatLeavesNothingItCanSend)
