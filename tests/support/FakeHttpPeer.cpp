@@ -42,23 +42,62 @@ void dropConnection(int serverPort, int clientPort)
 
 constexpr qint64 kStreamPieceBytes = 64 * 1024;
 
-// The body in gzip at zlib's fastest level, nginx's default; as it came
-// when zlib fails.
+// Gzip at zlib's fastest level, nginx's default, over a body that may come
+// in pieces.
+class GzipStream {
+public:
+    GzipStream()
+    {
+        // 16 over the window bits asks zlib for the gzip wrapping.
+        m_ready = deflateInit2(&m_stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~GzipStream()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    GzipStream(const GzipStream&) = delete;
+    GzipStream& operator=(const GzipStream&) = delete;
+
+    bool ready() const { return m_ready; }
+
+    // What zlib has ready of the body so far with `piece` added; the rest
+    // of it when `last`. Empty when zlib fails.
+    QByteArray add(QByteArrayView piece, bool last)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        m_stream.avail_in = uInt(piece.size());
+        QByteArray out;
+        char buffer[kStreamPieceBytes];
+        int status = Z_OK;
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            m_stream.avail_out = uInt(sizeof buffer);
+            status = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
+            if (status == Z_STREAM_ERROR)
+                return {};
+            out.append(buffer, qsizetype(sizeof buffer - m_stream.avail_out));
+        } while (m_stream.avail_out == 0 || (last && status != Z_STREAM_END));
+        return out;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+};
+
+// The body in gzip; as it came when zlib fails.
 QByteArray gzipped(const QByteArray& body)
 {
-    z_stream stream{};
-    // 16 over the window bits asks zlib for the gzip wrapping.
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return body;
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
-    stream.avail_in = uInt(body.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return done ? out : body;
+    GzipStream stream;
+    const QByteArray out = stream.ready() ? stream.add(body, true) : QByteArray();
+    return out.isEmpty() ? body : out;
+}
+
+bool takesGzippedJson(const httplib::Request& request, const FakeHttpPeer::Answer& answer)
+{
+    return std::strcmp(answer.contentType, "application/json") == 0
+        && request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
 }
 
 }
@@ -108,7 +147,24 @@ FakeHttpPeer::FakeHttpPeer()
         for (const auto& [name, value] : scripted.headers)
             response.set_header(name.toStdString(), value.toStdString());
         const qint64 size = scripted.streamedBytes;
-        if (scripted.nextPiece) {
+        if (scripted.nextPiece && takesGzippedJson(request, scripted)) {
+            // Compressed here as the whole-body JSON below: what cpp-httplib
+            // chooses for a chunked reply is Brotli at its slowest quality,
+            // minutes of the fake's time for a large pull. The content type's
+            // parameter keeps cpp-httplib from compressing it again.
+            response.set_header("Content-Encoding", "gzip");
+            auto stream = std::make_shared<GzipStream>();
+            response.set_chunked_content_provider("application/json; charset=utf-8",
+                                                  [next = scripted.nextPiece, stream](size_t, httplib::DataSink& sink) {
+                                                      const QByteArray piece = next();
+                                                      const QByteArray packed = stream->add(piece, piece.isEmpty());
+                                                      if (!packed.isEmpty() && !sink.write(packed.constData(), size_t(packed.size())))
+                                                          return false;
+                                                      if (piece.isEmpty())
+                                                          sink.done();
+                                                      return true;
+                                                  });
+        } else if (scripted.nextPiece) {
             response.set_chunked_content_provider(scripted.contentType,
                                                   [next = scripted.nextPiece](size_t, httplib::DataSink& sink) {
                                                       const QByteArray piece = next();
@@ -141,8 +197,7 @@ FakeHttpPeer::FakeHttpPeer()
                                               const qint64 end = std::min(size, qint64(offset) + kStreamPieceBytes);
                                               return streamPiece(qint64(offset), end, sink);
                                           });
-        } else if (!scripted.body.isEmpty() && std::strcmp(scripted.contentType, "application/json") == 0
-                   && request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos) {
+        } else if (!scripted.body.isEmpty() && takesGzippedJson(request, scripted)) {
             // Gzipped here, as most servers send JSON: cpp-httplib would take
             // Brotli at its slowest quality, seconds for a large reply.
             response.set_header("Content-Encoding", "gzip");

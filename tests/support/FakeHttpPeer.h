@@ -71,9 +71,9 @@ public:
         // length unless `chunked`.
         qint64 streamedBytes = 0;
         bool chunked = false;
-        // A JSON body goes out gzip-compressed to a client that takes it
-        // (Qt does), a chunked one compressed as cpp-httplib chooses; other
-        // types go out as they are.
+        // A JSON body, whole or made piece by piece, goes out gzip-compressed
+        // to a client that takes it (Qt does), a streamed one compressed as
+        // cpp-httplib chooses; other types go out as they are.
         const char* contentType = "application/json";
         // Extra fields of the answer ("Retry-After", "Location").
         Fields headers{};
