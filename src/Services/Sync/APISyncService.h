@@ -268,8 +268,9 @@ public:
     // types switched off left out, each change handed to its type's applier;
     // rows are found by server id. Then what only the whole reply settles:
     // links between its items, and the pictures its label designs name.
-    // Saves nothing: the caller saves the whole run at once, through
-    // saveAppliedChanges(). Answers how many changes were applied: those
+    // Saves nothing: the caller saves, through saveAppliedChanges(). A run's
+    // pull goes the same way page by page, each page saved (mergePulled).
+    // Answers how many changes were applied: those
     // handed to an applier, less those the local-versus-server rule held back.
     virtual int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context);
     // Saves what the latest application wrote into `context`; once the
@@ -561,8 +562,15 @@ private:
     // on "delete"; else weigh an existing row, fill and stamp it, or make,
     // stamp, fill and insert a new one.
     void applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row);
-    // Empties what one application of the server's changes keeps.
-    void beginApplying();
+    // A record type a pull writes, by its wire name, with its applier.
+    struct TypeApplier {
+        QString wireName;
+        Applier apply;
+    };
+    // Empties what one application of the server's changes keeps; answers
+    // the record types it writes in the fixed order, noting the types
+    // switched off as left out.
+    QList<TypeApplier> beginApplying();
     // The row is a tombstone whose deletion the server confirmed in this
     // run, found in whichever context.
     bool awaitsRemoval(const SyncableModel& row) const;

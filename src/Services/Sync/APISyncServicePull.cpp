@@ -133,32 +133,26 @@ QCoro::Task<NetworkResult<QDateTime>> APISyncService::streamPull(QByteArray body
 
 std::optional<int> APISyncService::mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled)
 {
-    beginApplying();
+    const QList<TypeApplier> appliers = beginApplying();
     qsizetype total = 0;
-    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+    for (const TypeApplier& type : appliers) {
         for (const ServerChangeSpool* spool : pulled)
-            total += isEntitySyncEnabled(QString(type.wireName)) ? spool->count(QString(type.wireName)) : 0;
+            total += spool->count(type.wireName);
     }
     // The pull's share of the run is what the push left; each page saved
     // takes its part of it, never reaching the end before the last.
     const double start = run.progress;
     int dispatched = 0;
     Result<void> merged;
-    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
-        const QString wireName = type.wireName;
-        if (!isEntitySyncEnabled(wireName)) {
-            m_typesLeftOut.insert(wireName);
-            continue;
-        }
-        const Applier apply = applierOf(type.entity());
+    for (const TypeApplier& type : appliers) {
         for (const ServerChangeSpool* spool : pulled) {
-            merged = spool->forEachPage(wireName, kChangesPerPage, [&](const QList<CloudServerChange>& page) {
+            merged = spool->forEachPage(type.wireName, kChangesPerPage, [&](const QList<CloudServerChange>& page) {
                 // Saved and let go of with its context; the ids the lookup
                 // keeps name stored rows, good for the next page's context.
                 ModelContext pageContext(run.context.container());
                 m_serverIdCacheContext = &pageContext;
                 for (const CloudServerChange& change : page) {
-                    (this->*apply)(change, pageContext);
+                    (this->*type.apply)(change, pageContext);
                     ++dispatched;
                 }
                 Result<void> saved = savePulledPage(pageContext);

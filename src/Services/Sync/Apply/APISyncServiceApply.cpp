@@ -113,7 +113,7 @@ APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
     return nullptr;
 }
 
-void APISyncService::beginApplying()
+QList<APISyncService::TypeApplier> APISyncService::beginApplying()
 {
     m_conflictsSkipped = 0;
     m_typesLeftOut.clear();
@@ -125,28 +125,28 @@ void APISyncService::beginApplying()
     m_tagReferenceRows.clear();
     m_progressTagsApplied = false;
     m_receivedEmailApiKey.reset();
+    QList<TypeApplier> appliers;
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        const QString wireName = type.wireName;
+        if (isEntitySyncEnabled(wireName))
+            appliers.append({wireName, applierOf(type.entity())});
+        else
+            m_typesLeftOut.insert(wireName);
+    }
+    return appliers;
 }
 
 int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
 {
-    beginApplying();
+    const QList<TypeApplier> appliers = beginApplying();
     // Grouped once, each type's changes in the order the server sent them.
     QHash<QString, QList<const CloudServerChange*>> byEntity;
     for (const CloudServerChange& change : changes)
         byEntity[change.entity].append(&change);
     int dispatched = 0;
-    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
-        const QString wireName = type.wireName;
-        if (!isEntitySyncEnabled(wireName)) {
-            m_typesLeftOut.insert(wireName);
-            continue;
-        }
-        const auto group = byEntity.constFind(wireName);
-        if (group == byEntity.cend())
-            continue;
-        const Applier apply = applierOf(type.entity());
-        for (const CloudServerChange* change : *group) {
-            (this->*apply)(*change, context);
+    for (const TypeApplier& type : appliers) {
+        for (const CloudServerChange* change : byEntity.value(type.wireName)) {
+            (this->*type.apply)(*change, context);
             ++dispatched;
         }
     }
