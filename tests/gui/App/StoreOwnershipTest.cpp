@@ -142,7 +142,9 @@ TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
         ASSERT_TRUE(created.ok());
     }
     // Another program holds the write lock: the first save of the default
-    // data waits, then fails, and its records stay pending.
+    // data fails, and its records stay pending. Seeding saves at once when
+    // the store's check is done by then; on a busy machine the check ends
+    // later and the autosave after its verdict is the save that fails.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(folders.storePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -153,7 +155,7 @@ TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
     const bool failedOnce = waitUntil(
         [&] {
             output += app.readAll();
-            return output.contains("default data failed");
+            return output.contains("default data failed") || output.contains("Autosave failed");
         });
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
