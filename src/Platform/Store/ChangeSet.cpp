@@ -1,11 +1,12 @@
 #include "Platform/Store/ChangeSet.h"
 
+#include <algorithm>
+
 bool ChangeSet::touches(const EntityDescriptor& entity) const
 {
     const auto sameType = [&](const PersistentIdentifier& id) { return id.entity == &entity; };
-    return std::any_of(inserted.cbegin(), inserted.cend(), sameType)
-        || std::any_of(updated.keyBegin(), updated.keyEnd(), sameType)
-        || std::any_of(removed.cbegin(), removed.cend(), sameType);
+    return inserted.touches(entity) || removed.touches(entity)
+        || std::any_of(updated.keyBegin(), updated.keyEnd(), sameType);
 }
 
 void ChangeSet::clear()

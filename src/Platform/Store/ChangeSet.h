@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Store/IdentifierSet.h"
 #include "Platform/Store/PersistentIdentifier.h"
 
 #include <QHash>
@@ -10,9 +11,9 @@
 // What changed in a context since it last said so: records inserted, updated
 // (with the names of the changed fields) and removed for good.
 struct ChangeSet {
-    QSet<PersistentIdentifier> inserted;
+    IdentifierSet inserted;
     QHash<PersistentIdentifier, QSet<QString>> updated;
-    QSet<PersistentIdentifier> removed;
+    IdentifierSet removed;
 
     bool isEmpty() const { return inserted.isEmpty() && updated.isEmpty() && removed.isEmpty(); }
     bool touches(const EntityDescriptor& entity) const;

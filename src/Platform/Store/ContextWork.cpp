@@ -16,9 +16,10 @@ constexpr std::chrono::milliseconds kTurnInterval{100};
 // shop fills the cache with its transaction's pages and touches every
 // mapped page of the store's file, so together they stay well under a
 // gigabyte; the pages beyond them are written to the log and read through
-// the kernel, which costs little once most of them fit.
+// the kernel, which costs little once most of them fit. A map of 256 MB
+// took a restore of 300,000 items just over a gigabyte at its peak.
 constexpr qint64 kBulkWorkSettingsKiB = 256 * 1024;
-constexpr qint64 kBulkMappedBytes = qint64(256) << 20;
+constexpr qint64 kBulkMappedBytes = qint64(128) << 20;
 
 qint64 currentSetting(SqliteConnection& connection, const QString& pragma)
 {

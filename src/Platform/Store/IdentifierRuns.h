@@ -28,6 +28,14 @@ public:
         }
     }
 
+    // `visit(entity, first, last)` for each run of consecutive ids, in the order added.
+    template <typename Visit>
+    void forEachRun(const Visit& visit) const
+    {
+        for (const Run& run : m_runs)
+            visit(*run.entity, run.first, run.last);
+    }
+
 private:
     struct Run {
         const EntityDescriptor* entity = nullptr;

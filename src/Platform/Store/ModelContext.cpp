@@ -12,7 +12,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <future>
 #include <unordered_set>
 #include <utility>
 
@@ -657,13 +656,15 @@ Result<void> ModelContext::writeInserted(QList<std::pair<PersistentModel*, qint6
     return {};
 }
 
-ChangeSet ModelContext::partChanges(size_t pendingInserts, size_t pendingRemovals) const
+ChangeSet ModelContext::partChanges() const
 {
     ChangeSet changes;
-    changes.inserted.reserve(qsizetype(m_partInserted.size() + pendingInserts));
-    m_partInserted.forEach([&changes](const PersistentIdentifier& id) { changes.inserted.insert(id); });
-    changes.removed.reserve(qsizetype(m_partRemoved.size() + pendingRemovals));
-    m_partRemoved.forEach([&changes](const PersistentIdentifier& id) { changes.removed.insert(id); });
+    m_partInserted.forEachRun([&changes](const EntityDescriptor& entity, qint64 first, qint64 last) {
+        changes.inserted.insertRun(entity, first, last);
+    });
+    m_partRemoved.forEachRun([&changes](const EntityDescriptor& entity, qint64 first, qint64 last) {
+        changes.removed.insertRun(entity, first, last);
+    });
     return changes;
 }
 
@@ -788,16 +789,6 @@ Result<void> ModelContext::writeAndCommit(bool wait, Committed& committed)
     Result<void> written = reserveIds();
     if (written)
         written = writePending(committed.rekeys);
-    // The parts of a restore wrote and removed a million records or more:
-    // their sets for the announcement are gathered on a worker while the
-    // indexes are built and the transaction commits. Nothing changes the
-    // parts' lists before the save ends; a failed save waits for the worker
-    // as it returns, before a rollback drops them.
-    std::future<ChangeSet> fromParts;
-    if (written && m_savingInParts)
-        fromParts = std::async(std::launch::async, [this, inserts = m_inserted.size(), removals = m_removed.size()] {
-            return partChanges(inserts, removals);
-        });
     if (written)
         written = rebuildIndexesLeftOut();
     if (written)
@@ -808,7 +799,7 @@ Result<void> ModelContext::writeAndCommit(bool wait, Committed& committed)
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
     m_numbersGiven.clear();
-    committed.changes = fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size());
+    committed.changes = partChanges();
     committed.happened = true;
     return {};
 }
@@ -1040,9 +1031,9 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 {
     // A restore's save names a million records or more, of which this
     // context holds few: the records held here among a set are looked for
-    // from the smaller side, and the sets are taken over whole where
-    // nothing waits here.
-    const auto heldAmong = [this](const QSet<PersistentIdentifier>& ids) {
+    // from the smaller side, and the sets are shared where nothing waits
+    // here.
+    const auto heldAmong = [this](const IdentifierSet& ids) {
         std::vector<PersistentModel*> found;
         size_t heldCount = 0;
         for (const auto& [entity, map] : m_identities)
@@ -1072,10 +1063,7 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
         if (record->m_state == State::Persisted)
             reload(record, true);
     }
-    if (m_unannounced.inserted.isEmpty())
-        m_unannounced.inserted = changes.inserted;
-    else
-        m_unannounced.inserted.unite(changes.inserted);
+    m_unannounced.inserted.unite(changes.inserted);
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
         const IdentityMap& map = identities(*it.key().entity);
         if (const auto held = map.find(it.key().id); held != map.end() && held->second->m_state == State::Persisted)
@@ -1085,17 +1073,13 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
     }
     for (PersistentModel* record : heldAmong(changes.removed))
         forget(record);
-    for (const PersistentIdentifier& id : changes.removed) {
-        // Removing from a set shared with the save's copies it first.
-        if (m_unannounced.inserted.contains(id))
-            m_unannounced.inserted.remove(id);
-        if (!m_unannounced.updated.isEmpty())
-            m_unannounced.updated.remove(id);
+    m_unannounced.inserted.subtract(changes.removed);
+    if (!m_unannounced.updated.isEmpty()) {
+        m_unannounced.updated.removeIf([&changes](QHash<PersistentIdentifier, QSet<QString>>::iterator entry) {
+            return changes.removed.contains(entry.key());
+        });
     }
-    if (m_unannounced.removed.isEmpty())
-        m_unannounced.removed = changes.removed;
-    else
-        m_unannounced.removed.unite(changes.removed);
+    m_unannounced.removed.unite(changes.removed);
     applyDeleteRulesOfRemovalsElsewhere(changes.removed);
     if (!changes.isEmpty())
         scheduleNotification();
@@ -1105,16 +1089,10 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 // the delete rules to the stored rows. Changes here that still name them get
 // the same rules, or they could never be saved. Each link into a removed
 // type is followed once, over the records held here.
-void ModelContext::applyDeleteRulesOfRemovalsElsewhere(const QSet<PersistentIdentifier>& removed)
+void ModelContext::applyDeleteRulesOfRemovalsElsewhere(const IdentifierSet& removed)
 {
     QSet<const EntityDescriptor*> removedTypes;
-    const EntityDescriptor* lastType = nullptr;
-    for (const PersistentIdentifier& id : removed) {
-        if (id.entity != lastType) {
-            lastType = id.entity;
-            removedTypes.insert(lastType);
-        }
-    }
+    removed.forEachRun([&removedTypes](const EntityDescriptor& entity, qint64, qint64) { removedTypes.insert(&entity); });
     for (const EntityDescriptor* type : std::as_const(removedTypes)) {
         for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*type)) {
             std::vector<PersistentModel*> dependents;

@@ -366,7 +366,7 @@ private:
     void resolvePendingLinks(PersistentModel* record);
     void dropLinks(const std::function<bool(const PersistentModel*)>& into);
     Result<void> checkPendingLinks() const;
-    void applyDeleteRulesOfRemovalsElsewhere(const QSet<PersistentIdentifier>& removed);
+    void applyDeleteRulesOfRemovalsElsewhere(const IdentifierSet& removed);
     void noteChange(PersistentModel* record, int field);
     QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
     void applyDeleteRules(PersistentModel* record);
@@ -433,9 +433,8 @@ private:
     void forgetNeverStored(const IdentifierRuns& ids);
     void autosave();
     void undoTakeovers();
-    // The records the parts of a save in parts wrote and removed, in sets
-    // with room for the pending ones savedChanges() adds.
-    ChangeSet partChanges(size_t pendingInserts, size_t pendingRemovals) const;
+    // The records the parts of a save in parts wrote and removed.
+    ChangeSet partChanges() const;
     // What the save wrote: `fromParts` as partChanges() gave it, and what
     // this context held pending.
     ChangeSet savedChanges(ChangeSet fromParts) const;

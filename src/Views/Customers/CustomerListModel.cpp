@@ -20,7 +20,7 @@ CustomerListModel::CustomerListModel(ModelContext& context, ToastManager& toasts
 void CustomerListModel::onObjectsChanged(const ChangeSet& changes)
 {
     if (changes.touches(QBCustomer::entity())) {
-        QSet<PersistentIdentifier> changed = changes.inserted;
+        IdentifierSet changed = changes.inserted;
         for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it)
             changed.insert(it.key());
         reload(changed);
@@ -46,7 +46,7 @@ bool CustomerListModel::matches(const SearchTexts& texts, const QString& query)
         || texts.email.contains(query) || texts.phone.contains(query) || texts.company.contains(query);
 }
 
-void CustomerListModel::reload(const QSet<PersistentIdentifier>& changed)
+void CustomerListModel::reload(const IdentifierSet& changed)
 {
     m_allCustomers = LiveQuery::read<QBCustomer>(m_context, {SortField::ascendingBy(QBCustomer::FirstName)});
     QHash<PersistentIdentifier, SearchTexts> cache;

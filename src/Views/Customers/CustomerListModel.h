@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Store/IdentifierSet.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/CSV/CSVService.h"
 #include "Views/Shared/CSVImportCheck.h"
@@ -133,7 +134,7 @@ private:
     void onObjectsChanged(const ChangeSet& changes);
     // Reads the live customers again; the search texts of customers not
     // named in `changed` are kept.
-    void reload(const QSet<PersistentIdentifier>& changed);
+    void reload(const IdentifierSet& changed);
     void refilter();
     void runImport(const CSVService::Table& table, const std::optional<CSVService::ColumnMapping>& mapping);
     void reportImport(const QString& message);

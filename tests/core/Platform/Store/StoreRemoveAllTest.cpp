@@ -76,7 +76,7 @@ TEST_F(RemoveAll, RemovedRowsAreGoneForTheContextAndTheSaveAnnouncesThem)
     working.reset();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
-    QSet<PersistentIdentifier> removed;
+    IdentifierSet removed;
     for (const QList<QVariant>& signal : std::as_const(announced))
         removed.unite(signal.at(0).value<ChangeSet>().removed);
     EXPECT_TRUE(removed.contains(firstId));

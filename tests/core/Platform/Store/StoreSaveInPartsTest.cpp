@@ -21,10 +21,10 @@ protected:
         return record;
     }
     // Every record the announcements caught by `announced` name as inserted, once one came.
-    static QSet<PersistentIdentifier> announcedInserts(QSignalSpy& announced)
+    static IdentifierSet announcedInserts(QSignalSpy& announced)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
-        QSet<PersistentIdentifier> inserted;
+        IdentifierSet inserted;
         for (const QList<QVariant>& signal : std::as_const(announced))
             inserted.unite(signal.at(0).value<ChangeSet>().inserted);
         return inserted;
@@ -166,7 +166,7 @@ TEST_F(SaveInParts, RecordsWrittenAtOnceAreStoredAndAnnouncedWithTheParts)
     ASSERT_TRUE(working->save());
     working.reset();
 
-    const QSet<PersistentIdentifier> inserted = announcedInserts(announced);
+    const IdentifierSet inserted = announcedInserts(announced);
     for (qint64 id : std::as_const(ids))
         EXPECT_TRUE(inserted.contains(PersistentIdentifier{&TestRecord::entity(), id}));
     store.reopen();
@@ -349,7 +349,7 @@ TEST_F(SaveInParts, RowsWrittenAtOnceAreStoredLinkedAndAnnounced)
     ASSERT_TRUE(working->save());
     working.reset();
 
-    const QSet<PersistentIdentifier> inserted = announcedInserts(announced);
+    const IdentifierSet inserted = announcedInserts(announced);
     store.reopen();
     const QList<TestRecord*> rows = store.context().fetch<TestRecord>().value();
     QList<qint64> counts;

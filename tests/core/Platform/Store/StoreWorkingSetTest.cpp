@@ -353,9 +353,9 @@ TEST(StoreWorkingSet, WorkingContextSaveReachesTheMainContext)
 
     ASSERT_EQ(mainChanged.count(), 1);
     const auto changes = mainChanged.at(0).at(0).value<ChangeSet>();
-    EXPECT_EQ(changes.inserted, QSet<PersistentIdentifier>{insertedId});
+    EXPECT_EQ(changes.inserted, IdentifierSet{insertedId});
     EXPECT_EQ(changes.updated.value(changed->persistentModelID()), QSet<QString>{QStringLiteral("count")});
-    EXPECT_EQ(changes.removed, QSet<PersistentIdentifier>{removed->persistentModelID()});
+    EXPECT_EQ(changes.removed, IdentifierSet{removed->persistentModelID()});
     EXPECT_EQ(changed->integer(TestRecord::Count), 11);
     EXPECT_TRUE(removed->isDeleted()) << "still a valid object after removal elsewhere";
     auto* imported = store.context().object<TestRecord>(insertedId.id);
