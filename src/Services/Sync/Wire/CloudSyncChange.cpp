@@ -23,6 +23,7 @@ QString CloudSyncChange::wireText(const Value& value)
 
 JsonField::Json CloudSyncChange::toJson() const
 {
+    // Room for every member a change can carry.
     JsonField::Json change = JsonField::objectWithRoom(7);
     change["entity"] = JsonField::toJson(entity);
     change["action"] = JsonField::toJson(action);

@@ -4,6 +4,7 @@
 
 QByteArray CloudSyncRequest::encoded() const
 {
+    // Room for every member a request can carry.
     JsonField::Json request = JsonField::objectWithRoom(5);
     if (lastSyncedAt)
         request["last_synced_at"] = JsonField::toJson(Iso8601::formatSeconds(*lastSyncedAt));
