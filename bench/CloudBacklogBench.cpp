@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,10 +61,24 @@ QString tenthOfTheShopToPush()
     return path;
 }
 
+constexpr double kChangesPerRequest = 100;
+
+// What this process has spent on the processor, its user and system time
+// over all its threads: the backend's is in its own process.
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct BacklogPush {
     int runs = 0;
     double seconds = 0;
+    double processorSeconds = 0;
     double peakMB = 0;
+    double peakResidentMB = 0;
     qint64 pushed = 0;
     std::optional<std::string> fault;
 };
@@ -79,6 +95,7 @@ BacklogPush pushInRuns(const QString& path)
     const HeapProbe probe;
     QElapsedTimer timer;
     timer.start();
+    const double processorAtStart = processorSeconds();
     for (; push.runs < kMostRuns; ++push.runs) {
         const SyncResult result = QCoro::waitFor(backend.sync().performSync(container->mainContext()));
         push.pushed += result.itemsPushed;
@@ -100,7 +117,9 @@ BacklogPush pushInRuns(const QString& path)
             break;
     }
     push.seconds = double(timer.nsecsElapsed()) / 1e9;
+    push.processorSeconds = processorSeconds() - processorAtStart;
     push.peakMB = probe.peakGrowthMB();
+    push.peakResidentMB = HeapProbe::peakResidentMB();
     ++push.runs;
     ModelContext check(*container);
     FetchDescriptor<QBInventoryTransaction> unsynced;
@@ -117,7 +136,13 @@ void report(benchmark::State& state, const BacklogPush& push)
     state.counters["runs"] = push.runs;
     state.counters["seconds"] = push.seconds;
     state.counters["peak_MB"] = push.peakMB;
+    state.counters["peak_resident_MB"] = push.peakResidentMB;
     state.counters["pushed"] = double(push.pushed);
+    // The machine's own time for each request of 100 changes, its share of
+    // collecting, encoding, journaling and saving the replies included.
+    if (push.pushed > 0)
+        state.counters["client_cpu_ms_per_request"] =
+            push.processorSeconds * 1000 / (double(push.pushed) / kChangesPerRequest);
 }
 
 double& tenthSeconds()

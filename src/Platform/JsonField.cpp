@@ -38,9 +38,16 @@ JsonField::Json JsonField::toJson(const QString& text)
     return text.toStdString();
 }
 
-JsonField::Json JsonField::toJson(const QMap<QString, QString>& map)
+JsonField::Json JsonField::objectWithRoom(size_t members)
 {
     Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
+}
+
+JsonField::Json JsonField::toJson(const QMap<QString, QString>& map)
+{
+    Json object = objectWithRoom(size_t(map.size()));
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
         object[entry.key().toStdString()] = toJson(entry.value());
     return object;

@@ -81,6 +81,11 @@ public:
     // become U+FFFD, so writing never fails.
     static QByteArray compactText(const Json& document);
 
+    // An empty object with room for `members`: an object keeps its members
+    // in order in a list whose keys cannot move, so each time the list
+    // grows it copies every member, with all it holds, to its new place.
+    static Json objectWithRoom(size_t members);
+
     // Text in JSON is UTF-8; these keep the conversion in one place.
     static Json toJson(const QString& text);
     // An object of texts under the keys as they stand; an array of texts.

@@ -3,6 +3,53 @@
 #include "Platform/Iso8601.h"
 #include "Platform/JsonField.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether camelKey of an ASCII key is `field`, on the key's bytes: a lookup
+// passes every key of the object, and the texts camelKey builds for each
+// cost a reply most of its reading.
+bool asciiCamelKeyIs(std::string_view key, std::string_view field)
+{
+    const size_t start = std::min(key.find_first_not_of('_'), key.size());
+    const size_t end = std::max(start, key.find_last_not_of('_') + 1);
+    const std::string_view middle = key.substr(start, end - start);
+    if (middle.find('_') == std::string_view::npos)
+        return key == field;
+    std::string camel(key.substr(0, start));
+    bool startsPiece = false;
+    for (const char c : middle) {
+        if (c == '_') {
+            startsPiece = true;
+            continue;
+        }
+        camel += startsPiece ? asciiUpper(c) : asciiLower(c);
+        startsPiece = false;
+    }
+    camel += key.substr(end);
+    return camel == field;
+}
+
+}
+
 QString JsonReplyReader::camelKey(const QString& key)
 {
     qsizetype start = 0;
@@ -36,14 +83,22 @@ void JsonReplyReader::failAt(const QString& path)
         m_failure = path;
 }
 
+bool JsonReplyReader::namesField(const std::string& key, std::string_view field) const
+{
+    if (!isAscii(key)) {
+        const QString text = QString::fromStdString(key);
+        return (m_keys == Keys::FromSnakeCase ? camelKey(text) : text) == QLatin1StringView(field);
+    }
+    return m_keys == Keys::FromSnakeCase ? asciiCamelKeyIs(key, field) : key == field;
+}
+
 const JsonReplyReader::Json* JsonReplyReader::find(const char* field) const
 {
     if (!m_object)
         return nullptr;
-    const QString name = QString::fromLatin1(field);
+    const std::string_view name(field);
     for (auto it = m_object->begin(); it != m_object->end(); ++it) {
-        const QString key = QString::fromStdString(it.key());
-        if ((m_keys == Keys::FromSnakeCase ? camelKey(key) : key) == name)
+        if (namesField(it.key(), name))
             return it->is_null() ? nullptr : &it.value();
     }
     return nullptr;

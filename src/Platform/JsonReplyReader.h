@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Reads one object of a JSON reply strictly: a required field that is
 // missing, null or of another JSON type fails the whole reply, an optional
@@ -123,6 +125,8 @@ private:
     }
 
     const Json* find(const char* field) const;
+    // Whether the object's member `key` is the one asked for as `field`.
+    bool namesField(const std::string& key, std::string_view field) const;
     const Json* required(const char* field, bool (Json::*isType)() const noexcept);
     const Json* optional(const char* field, bool (Json::*isType)() const noexcept);
 

@@ -42,8 +42,17 @@ TEST(JsonReply, SnakeCaseKeysTurnIntoCamelCaseAsThePlatformDoes)
         {"total_count", "totalCount"}, {"_user_id_", "_userId_"}, {"_ID", "_ID"},      {"ID", "ID"},
         {"a__b", "aB"},                {"__", "__"},              {"URL_path", "urlPath"}, {"", ""},
     };
-    for (const auto& [key, camel] : cases)
+    for (const auto& [key, camel] : cases) {
         EXPECT_EQ(JsonReplyReader::camelKey(QString::fromLatin1(key)), QString::fromLatin1(camel)) << key;
+        // A record's field finds its member by the same rule.
+        const JsonReplyReader::Json object = {{key, 7}, {"other_key", 8}};
+        JsonReplyReader reader(object, JsonReplyReader::Keys::FromSnakeCase);
+        EXPECT_EQ(reader.optionalInteger(camel), 7) << key;
+    }
+    // A key that is not ASCII takes the same rule.
+    const JsonReplyReader::Json accented = {{"gr\xc3\xb6\xc3\x9f" "e_in_MM", 3}};
+    JsonReplyReader reader(accented, JsonReplyReader::Keys::FromSnakeCase);
+    EXPECT_EQ(reader.optionalInteger("gr\xf6\xdf" "eInMm"), 3);
 }
 
 TEST(JsonReply, ARecordReadsStrictlyAndSaysWhereItBroke)

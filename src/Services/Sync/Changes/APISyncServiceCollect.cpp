@@ -72,11 +72,21 @@ Result<APISyncService::UnsyncedPage> APISyncService::collectPage(ModelContext& c
         return page;
     page.lastId = loading.back();
     context.prefetch(entity, loading);
-    page.changes.reserve(qsizetype(loading.size()));
+    std::vector<SyncableModel*> records;
+    records.reserve(loading.size());
     for (const qint64 id : loading) {
-        auto* record = static_cast<SyncableModel*>(context.object(entity, id));
-        if (!record)
-            continue;
+        if (auto* record = static_cast<SyncableModel*>(context.object(entity, id)))
+            records.push_back(record);
+    }
+    // The records the page links to, read a few hundred to a statement: one
+    // by one, as each change asked for its links, they cost the page most.
+    const std::vector<const PersistentModel*> linking(records.cbegin(), records.cend());
+    for (const ChangeMapKey& key : type.changeMap()) {
+        if (key.rule == ChangeMapKey::Rule::Link)
+            context.prefetchLinkTargets(entity, linking, key.field);
+    }
+    page.changes.reserve(qsizetype(records.size()));
+    for (SyncableModel* record : records) {
         std::optional<CloudSyncChange> change = changeOf(type, *record);
         if (!change)
             continue;

@@ -6,7 +6,7 @@ namespace {
 
 JsonField::Json changeDataJson(const QMap<QString, CloudSyncChange::Value>& data)
 {
-    JsonField::Json object = JsonField::Json::object();
+    JsonField::Json object = JsonField::objectWithRoom(size_t(data.size()));
     for (auto entry = data.cbegin(); entry != data.cend(); ++entry)
         object[entry.key().toStdString()] = JsonField::toJson(CloudSyncChange::wireText(entry.value()));
     return object;
@@ -23,7 +23,8 @@ QString CloudSyncChange::wireText(const Value& value)
 
 JsonField::Json CloudSyncChange::toJson() const
 {
-    JsonField::Json change = JsonField::Json::object();
+    // Room for every member a change can carry.
+    JsonField::Json change = JsonField::objectWithRoom(7);
     change["entity"] = JsonField::toJson(entity);
     change["action"] = JsonField::toJson(action);
     change["local_id"] = JsonField::toJson(localId);

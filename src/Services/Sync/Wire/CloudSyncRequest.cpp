@@ -4,10 +4,12 @@
 
 QByteArray CloudSyncRequest::encoded() const
 {
-    JsonField::Json request = JsonField::Json::object();
+    // Room for every member a request can carry.
+    JsonField::Json request = JsonField::objectWithRoom(5);
     if (lastSyncedAt)
         request["last_synced_at"] = JsonField::toJson(Iso8601::formatSeconds(*lastSyncedAt));
     JsonField::Json changeList = JsonField::Json::array();
+    changeList.get_ref<JsonField::Json::array_t&>().reserve(size_t(changes.size()));
     for (const CloudSyncChange& change : changes)
         changeList.push_back(change.toJson());
     request["changes"] = std::move(changeList);
