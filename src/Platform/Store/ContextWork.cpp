@@ -1,9 +1,6 @@
 #include "Platform/Store/ContextWork.h"
 
-#include "Platform/Store/SqliteConnection.h"
 #include "Platform/WorkTurns.h"
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -21,41 +18,14 @@ constexpr std::chrono::milliseconds kTurnInterval{100};
 constexpr qint64 kBulkWorkSettingsKiB = 256 * 1024;
 constexpr qint64 kBulkMappedBytes = qint64(128) << 20;
 
-qint64 currentSetting(SqliteConnection& connection, const QString& pragma)
-{
-    auto statement = connection.prepare(u"PRAGMA " + pragma);
-    if (!statement || connection.step(statement.value().get()) != SQLITE_ROW)
-        return 0;
-    return sqlite3_column_int64(statement.value().get(), 0);
-}
-
-void changeSetting(SqliteConnection& connection, const QString& pragma, qint64 value)
-{
-    // These settings change how fast the work runs, never what it does, so
-    // a refusal is not worth failing it for.
-    (void)connection.execute(QStringLiteral("PRAGMA %1 = %2").arg(pragma).arg(value));
-}
-
-const QString cacheSize = QStringLiteral("cache_size");
-const QString mmapSize = QStringLiteral("mmap_size");
-
 }
 
 ContextWork::BulkWorkSettings::BulkWorkSettings(SqliteConnection& connection)
-    : m_connection(connection)
-    , m_previousCache(currentSetting(connection, cacheSize))
-    , m_previousMapped(currentSetting(connection, mmapSize))
+    : m_mapped(connection, QStringLiteral("mmap_size"), kBulkMappedBytes)
 {
-    if (m_previousCache != 0)
-        changeSetting(m_connection, cacheSize, -kBulkWorkSettingsKiB);
-    changeSetting(m_connection, mmapSize, kBulkMappedBytes);
-}
-
-ContextWork::BulkWorkSettings::~BulkWorkSettings()
-{
-    if (m_previousCache != 0)
-        changeSetting(m_connection, cacheSize, m_previousCache);
-    changeSetting(m_connection, mmapSize, m_previousMapped);
+    const QString cacheSize = QStringLiteral("cache_size");
+    if (ScopedPragma::current(connection, cacheSize) != 0)
+        m_cache.emplace(connection, cacheSize, -kBulkWorkSettingsKiB);
 }
 
 Result<void> ContextWork::runOnWriter(ModelContainer& container,

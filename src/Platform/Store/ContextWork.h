@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/ScopedPragma.h"
 
 #include <functional>
 #include <optional>
@@ -31,14 +32,10 @@ namespace ContextWork {
 class BulkWorkSettings {
 public:
     explicit BulkWorkSettings(SqliteConnection& connection);
-    ~BulkWorkSettings();
-    BulkWorkSettings(const BulkWorkSettings&) = delete;
-    BulkWorkSettings& operator=(const BulkWorkSettings&) = delete;
 
 private:
-    SqliteConnection& m_connection;
-    qint64 m_previousCache = 0;
-    qint64 m_previousMapped = 0;
+    ScopedPragma m_mapped;
+    std::optional<ScopedPragma> m_cache;
 };
 
 // What the work writes. A restore clears whole tables and fills them anew,

@@ -1,12 +1,26 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/RowStatements.h"
+#include "Platform/Store/ScopedPragma.h"
 
 #include <QSet>
 
 #include <algorithm>
 
 #include <sqlite3.h>
+
+namespace {
+
+// SQLite's own default page cache, in KiB as a negative cache_size counts
+// it. Building an index sorts its keys in memory up to the page cache's size
+// before it sorts on disk: under bulk work's cache of hundreds of megabytes,
+// each sort went through one huge list of scattered keys, and its time and
+// memory grew faster than the shop (a restore of 300,000 items took about
+// 3.5 times as long as one of 100,000 and peaked some 150 MB higher).
+// Sorting in small runs that fit the processor's cache keeps both in step.
+constexpr qint64 kIndexBuildCacheKiB = 2000;
+
+}
 
 Result<void> ModelContext::removeAllRecords(const EntityDescriptor& entity)
 {
@@ -97,6 +111,9 @@ Result<void> ModelContext::leaveOutIndexes(const EntityDescriptor& entity)
 
 Result<void> ModelContext::rebuildIndexesLeftOut(const EntityDescriptor* target)
 {
+    if (m_indexesLeftOut.isEmpty())
+        return {};
+    const ScopedPragma sortInSmallRuns(m_container.connection(), QStringLiteral("cache_size"), -kIndexBuildCacheKiB);
     for (qsizetype i = 0; i < m_indexesLeftOut.size();) {
         const StoreIndex& index = m_indexesLeftOut.at(i);
         const FieldDescriptor& field = index.entity->field(index.field);

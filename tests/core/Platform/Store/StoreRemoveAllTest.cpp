@@ -166,8 +166,14 @@ TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
     const qint64 before = storePageCacheSize(store.container());
     qint64 during = 0;
     const auto removed = ContextWork::run<void>(store.container(), [&](ModelContext& context) -> Result<void> {
+        // The second removal builds the indexes the first left out on a
+        // smaller cache of its own, which must not outlast the build.
+        if (auto movements = context.removeAllToRefill<QBInventoryTransaction>(); !movements)
+            return movements;
+        if (auto items = context.removeAllToRefill<QBInventoryItem>(); !items)
+            return items;
         during = storePageCacheSize(store.container());
-        return context.removeAll<QBInventoryTransaction>();
+        return {};
     });
     ASSERT_TRUE(removed);
     EXPECT_LT(during, before) << "a negative size counts KiB: more than SQLite's default 2 MB";
