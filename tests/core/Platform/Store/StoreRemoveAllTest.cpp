@@ -155,10 +155,7 @@ TEST_F(RemoveAll, UnsavedRecordsLinkingToRemovedOnesFollowTheDeleteRules)
 
 static qint64 storePageCacheSize(ModelContainer& container)
 {
-    auto statement = container.connection().prepare(QStringLiteral("PRAGMA cache_size"));
-    EXPECT_TRUE(statement);
-    EXPECT_EQ(container.connection().step(statement.value().get()), SQLITE_ROW);
-    return sqlite3_column_int64(statement.value().get(), 0);
+    return ScopedPragma::current(container.connection(), QStringLiteral("cache_size"));
 }
 
 TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
