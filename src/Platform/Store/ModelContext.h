@@ -82,9 +82,10 @@ public:
     Result<void> removeAllRecords(const EntityDescriptor& entity);
     // removeAll() for work that fills the type anew before its closing save
     // (a restore): the type's secondary indexes are left out while its rows
-    // go and the new ones come, and the closing save builds them once over
-    // the new rows; rollback() brings them back as they were. Unique indexes
-    // stay, as do links of the type to itself, which its own removal reads.
+    // go and the new ones come, and finishRefill() or else the closing save
+    // builds them once over the new rows; rollback() brings them back as
+    // they were. Unique indexes stay, as do links of the type to itself,
+    // which its own removal reads.
     // Removing a million rows and writing a million anew through their
     // indexes took ten times as long as building the indexes at the end.
     // Meanwhile a fetch of the type by such a field reads the whole table.
@@ -94,6 +95,16 @@ public:
         return removeAllRecordsToRefill(T::entity());
     }
     Result<void> removeAllRecordsToRefill(const EntityDescriptor& entity);
+    // For work that has filled a type anew after removeAllToRefill() and
+    // writes no more of it: its indexes left out are built now, over rows the
+    // page cache still holds, where the closing save would read them back
+    // from the log once per index; later changes keep them up as usual.
+    template <typename T>
+    Result<void> finishRefill()
+    {
+        return finishRefillOf(T::entity());
+    }
+    Result<void> finishRefillOf(const EntityDescriptor& entity);
 
     // Writes removals first, then inserts, then changed fields, in one
     // transaction. A failure names the record and why, and leaves every
@@ -419,6 +430,9 @@ private:
     // `target` whose table holds rows, which its removal's delete rules
     // read, or without a target all of them.
     Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
+    // Builds the indexes left out that `wanted` picks, each sorted in small
+    // runs on helper threads; a failure leaves those not built left out.
+    Result<void> buildIndexesLeftOut(const std::function<Result<bool>(const StoreIndex& index)>& wanted);
     Result<void> leaveOutIndexes(const EntityDescriptor& entity);
     // Removes every stored row of the type, its delete rules followed in
     // SQL a linking table at a time; `noteRemoved` hears of each row.

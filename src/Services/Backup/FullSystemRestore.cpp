@@ -56,8 +56,8 @@ std::unique_ptr<T> linkedStored(std::unique_ptr<T> record, int field, qint64 id)
 }
 
 // Every table is filled anew by the restore (or left empty by a deletion of
-// all data): its indexes are built once by the closing save instead of kept
-// up through every row that goes and comes.
+// all data): its indexes are built once, as soon as it is filled or else by
+// the closing save, instead of kept up through every row that goes and comes.
 template <typename T>
 constexpr RemoveAllRecords kRemoveToRefill = &ModelContext::removeAllToRefill<T>;
 
@@ -148,7 +148,9 @@ Result<void> FullSystemRestore::restoreList(const QList<Form>& list, const Make&
     if (!restored)
         return restored;
     m_unwritten = 0;
-    return m_context.savePart(T::entity());
+    if (auto written = m_context.savePart(T::entity()); !written)
+        return written;
+    return m_context.finishRefill<T>();
 }
 
 template <typename T, typename Form, typename Make>
@@ -238,7 +240,9 @@ Result<void> FullSystemRestore::restoreItems(const BackupFile& file)
                                                [](const CustomerDTO& form) { return form.toModel(); });
     if (!customers)
         return customers;
-    return m_catalog.restoreItems(file.inventoryItems);
+    if (auto items = m_catalog.restoreItems(file.inventoryItems); !items)
+        return items;
+    return m_context.finishRefill<QBInventoryItem>();
 }
 
 Result<void> FullSystemRestore::restoreService(const BackupFile& file)
@@ -304,7 +308,7 @@ Result<void> FullSystemRestore::restoreProduction(const BackupFile& file)
 
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
-    return m_lists.forEachBatch(file.inventoryTransactions, [this](const QList<InventoryTransactionDTO>& forms, qsizetype) {
+    const auto restoreBatch = [this](const QList<InventoryTransactionDTO>& forms, qsizetype) {
         const std::vector<qint64> itemOf = m_catalog.items().valuesOf(forms, &InventoryTransactionDTO::itemId);
         return InventoryTransactionDTO::restoreAll(
             m_context, forms,
@@ -315,7 +319,10 @@ Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
                                          "Transaction references missing work order %1, clearing reference")};
             },
             m_progress);
-    });
+    };
+    if (auto restored = m_lists.forEachBatch(file.inventoryTransactions, restoreBatch); !restored)
+        return restored;
+    return m_context.finishRefill<QBInventoryTransaction>();
 }
 
 Result<void> FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)

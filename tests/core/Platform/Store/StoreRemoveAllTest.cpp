@@ -163,10 +163,15 @@ TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
     const qint64 before = storePageCacheSize(store.container());
     qint64 during = 0;
     const auto removed = ContextWork::run<void>(store.container(), [&](ModelContext& context) -> Result<void> {
-        // The second removal builds the indexes the first left out on a
-        // smaller cache of its own, which must not outlast the build.
+        // The removal of the items builds the link index the movements'
+        // refill left out on a smaller cache of its own, which must not
+        // outlast the build.
         if (auto movements = context.removeAllToRefill<QBInventoryTransaction>(); !movements)
             return movements;
+        context.create<QBInventoryTransaction>(InventoryTransactionType::Sale, -1, Decimal(2),
+                                               context.object<QBInventoryItem>(firstId.id));
+        if (auto written = context.savePart(QBInventoryTransaction::entity()); !written)
+            return written;
         if (auto items = context.removeAllToRefill<QBInventoryItem>(); !items)
             return items;
         during = storePageCacheSize(store.container());
@@ -253,4 +258,52 @@ TEST_F(RemoveAll, ARefillLeavesIndexesOutUntilTheClosingSaveOrRollback)
     store.reopen();
     EXPECT_EQ(store.context().fetchCount<QBInventoryItem>().value(), 1);
     EXPECT_EQ(store.context().fetchCount<QBInventoryTransaction>().value(), 0);
+}
+
+static QString integrityCheck(ModelContainer& container)
+{
+    auto statement = container.connection().prepare(QStringLiteral("PRAGMA integrity_check"));
+    EXPECT_TRUE(statement);
+    if (!statement || container.connection().step(statement.value().get()) != SQLITE_ROW)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.value().get(), 0)));
+}
+
+TEST_F(RemoveAll, AFinishedRefillHasItsIndexesAtOnceKeptUpByLaterWrites)
+{
+    const QMap<QString, QString> before = storeIndexes(store.container());
+    const auto refillMovements = [this, &before](ModelContext& working) {
+        EXPECT_TRUE(working.removeAllToRefill<QBInventoryTransaction>());
+        EXPECT_TRUE(working.removeAllToRefill<QBAppSetting>());
+        EXPECT_TRUE(working.removeAllToRefill<QBCategory>());
+        working.create<QBInventoryTransaction>(InventoryTransactionType::Sale, -1, Decimal(2),
+                                               working.object<QBInventoryItem>(firstId.id));
+        EXPECT_TRUE(working.savePart(QBInventoryTransaction::entity()));
+        ASSERT_TRUE(working.finishRefill<QBInventoryTransaction>());
+        const QMap<QString, QString> during = storeIndexes(store.container());
+        EXPECT_EQ(during.value(QStringLiteral("QBInventoryTransaction_item")),
+                  before.value(QStringLiteral("QBInventoryTransaction_item")));
+        EXPECT_TRUE(during.contains(QStringLiteral("QBInventoryTransaction_transactionDate")));
+        EXPECT_FALSE(during.contains(QStringLiteral("QBCategory_serverId"))) << "another type's refill goes on";
+    };
+    {
+        ModelContext working(store.container());
+        refillMovements(working);
+        working.rollback();
+        EXPECT_EQ(storeIndexes(store.container()), before);
+    }
+    {
+        ModelContext working(store.container());
+        refillMovements(working);
+        working.create<QBInventoryTransaction>(InventoryTransactionType::Purchase, 4, Decimal(1),
+                                               working.object<QBInventoryItem>(second->persistentModelID().id));
+        working.create<QBAppSetting>(QStringLiteral("theme"), QStringLiteral("light"));
+        ASSERT_TRUE(working.save());
+    }
+    EXPECT_EQ(storeIndexes(store.container()), before);
+    // Every index holds exactly the rows of its table.
+    EXPECT_EQ(integrityCheck(store.container()), QStringLiteral("ok"));
+    store.reopen();
+    EXPECT_EQ(store.context().fetchCount<QBInventoryTransaction>().value(), 2);
+    EXPECT_EQ(settingValues(store.context()), QStringList{QStringLiteral("theme=light")});
 }
