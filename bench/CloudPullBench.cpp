@@ -14,7 +14,7 @@
 #include "Models/QBInventoryTransaction.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/SyncEntities.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include <sqlite3.h>
 

@@ -9,7 +9,7 @@
 #include "Models/QBProgressTag.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Dashboard/DashboardSearchIndex.h"
 #include "Views/Dashboard/DashboardSearchSection.h"
 #include "Views/Dashboard/DashboardView.h"

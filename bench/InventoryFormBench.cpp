@@ -5,7 +5,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Shared/ToastManager.h"
 

@@ -6,7 +6,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Services/Printing/PrintServerService.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Theme/AppTheme.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"

@@ -16,7 +16,7 @@
 #include "Services/SaveFailure.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 #include "Views/Shared/DatabaseErrorView.h"
 #include "Views/Shared/ToastManager.h"

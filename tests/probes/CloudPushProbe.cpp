@@ -19,7 +19,7 @@
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 
 #include "DeviceKeychain.h"

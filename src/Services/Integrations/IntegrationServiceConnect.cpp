@@ -3,7 +3,7 @@
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/IntegrationRelay.h"
 #include "Services/Integrations/OAuth/OAuthURLDTO.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Services/Integrations/ImportMatch.h"
-#include "Services/Integrations/ProviderDisplayName.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Square/SquareRequests.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Integrations/ProviderDisplayName.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/ProviderDisplayName.h"
-#include "Services/Integrations/ProviderPushPlan.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderPushPlan.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Records/ChosenLocation.h"
 #include "Services/Integrations/Shopify/ShopifyGID.h"
 

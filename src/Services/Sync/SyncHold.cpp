@@ -1,6 +1,6 @@
 #include "Services/Sync/SyncHold.h"
 
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Sync/ConnectivityService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Email/EmailService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Theme/AppTheme.h"
 #include "Views/Dashboard/DashboardSearchIndex.h"
 #include "Views/Dashboard/DashboardSettings.h"

@@ -9,7 +9,7 @@
 #include "Platform/UserInput.h"
 #include "Services/Labels/BarcodeGenerator.h"
 #include "Services/SKUGenerator.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryItemLinks.h"
 #include "Views/Inventory/InventoryItemWriter.h"
 #include "Views/Shared/LiveInNameOrder.h"

@@ -3,7 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/UserInput.h"
 #include "Services/Printing/PrintService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/RecordSnapshot.h"

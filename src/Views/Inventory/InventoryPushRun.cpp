@@ -2,7 +2,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 namespace InventoryPushRun {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Store/ModelContainer.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/PendingConflictsSheet.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Platform/PictureDecoder.h"
 #include "Services/Account/SupabaseAuthService.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
 

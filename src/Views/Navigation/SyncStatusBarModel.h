@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/LocaleFormatter.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Navigation/SyncStatusActions.h"
 #include "Views/Navigation/SyncStatusSources.h"
 #include "Views/Shared/ToastManager.h"

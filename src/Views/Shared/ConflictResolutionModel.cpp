@@ -2,7 +2,7 @@
 
 #include "Platform/Graphemes.h"
 #include "Platform/LocaleFormatter.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Views/Shared/ImportPreviewModel.h"
 
 #include "Platform/LocaleFormatter.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 
 #include <algorithm>
 #include <numeric>

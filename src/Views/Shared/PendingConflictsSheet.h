@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
 class ModelContext;

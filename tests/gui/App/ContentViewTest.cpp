@@ -6,7 +6,7 @@
 #include "App/SyncConflictToast.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Navigation/SidebarView.h"

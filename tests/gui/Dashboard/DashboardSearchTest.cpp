@@ -7,7 +7,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBProductionOrder.h"
 #include "Models/QBWorkOrder.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Customers/CustomerListModel.h"
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Dashboard/DashboardSearchIndex.h"

@@ -12,7 +12,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Email/EmailService.h"
 #include "Services/Sync/SyncHold.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Theme/AppTheme.h"
 #include "Views/Dashboard/ActiveProductionOrdersCard.h"
 #include "Views/Dashboard/CollapsibleHeader.h"

@@ -11,7 +11,7 @@
 #include "Platform/DocumentOpener.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Shared/CSVColumnMappingView.h"

@@ -7,7 +7,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/SyncStatus.h"
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Shared/ToastManager.h"
 

@@ -8,7 +8,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Shared/ToastManager.h"
 

@@ -11,7 +11,7 @@
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/PictureDecoder.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/ComponentValueText.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Shared/ToastManager.h"

@@ -5,7 +5,7 @@
 #include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Models/QBInventoryItem.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/BarcodeScannerView.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Shared/ToastManager.h"

@@ -3,7 +3,7 @@
 #include "TempStore.h"
 
 #include "Models/QBInventoryItem.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include <gtest/gtest.h>
 

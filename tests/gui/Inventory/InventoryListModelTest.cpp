@@ -7,7 +7,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Shared/ToastManager.h"
 

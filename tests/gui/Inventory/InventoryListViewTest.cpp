@@ -7,7 +7,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/TranslationManager.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ApplicationTheme.h"

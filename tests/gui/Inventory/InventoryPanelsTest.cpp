@@ -7,7 +7,7 @@
 #include "Models/QBInventoryTransaction.h"
 #include "Models/SyncStatus.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/TranslationManager.h"
 #include "Theme/AppTheme.h"
 #include "Views/Inventory/FloatingDetailPanel.h"

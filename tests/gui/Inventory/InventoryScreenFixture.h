@@ -5,7 +5,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Shared/ToastManager.h"
 

@@ -9,7 +9,7 @@
 #include "Models/QBSubcategory.h"
 #include "Models/SyncStatus.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/BulkEditInventoryModel.h"
 #include "Views/Inventory/BulkEditInventoryView.h"
 #include "Views/Inventory/InventoryListModel.h"

@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
 #include "ShopifyPushFixture.h"
 
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InlineQuantitySave.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Shared/ToastManager.h"

@@ -14,7 +14,7 @@
 #include "Platform/PrivateTempFolder.h"
 #include "Services/Printing/PdfConversion.h"
 #include "Services/Printing/PrintService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionView.h"

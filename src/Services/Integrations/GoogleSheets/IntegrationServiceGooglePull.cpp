@@ -7,7 +7,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
 #include "Services/Integrations/ImportMatch.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -10,7 +10,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetValuesResponse.h"
 #include "Services/Integrations/GoogleSheets/GoogleSpreadsheetMeta.h"
-#include "Services/Integrations/ProviderJsonReply.h"
+#include "Services/Integrations/Shared/ProviderJsonReply.h"
 #include "Services/NetworkService.h"
 
 QCoro::Task<NetworkResult<RawReply>> IntegrationService::googleRequest(QString url, QString method, QString token,

@@ -11,7 +11,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/AppLanguage.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 
 #include <QHash>
 

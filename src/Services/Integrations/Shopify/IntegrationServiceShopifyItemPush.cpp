@@ -3,7 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
-#include "Services/Integrations/ProviderPushPlan.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderPushPlan.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 

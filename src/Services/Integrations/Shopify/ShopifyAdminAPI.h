@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/JsonReplyReader.h"
-#include "Services/Integrations/ProviderFailure.h"
-#include "Services/Integrations/ProviderRequestPolicy.h"
+#include "Services/Integrations/Shared/ProviderFailure.h"
+#include "Services/Integrations/Shared/ProviderRequestPolicy.h"
 #include "Services/Integrations/Shopify/ShopifyCostBucket.h"
 #include "Services/Integrations/Shopify/ShopifyOperation.h"
 #include "Services/NetworkService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/QBInventoryItem.h"
-#include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/Shared/ProviderFailure.h"
 #include "Services/Integrations/Shopify/ShopifyReplies.h"
 
 // The item has a Shopify variant of its own; a stored id of 0 counts as none.

@@ -2,7 +2,7 @@
 
 #include "Platform/JsonReplyReader.h"
 #include "Platform/Outcome.h"
-#include "Services/Integrations/ProviderReplyError.h"
+#include "Services/Integrations/Shared/ProviderReplyError.h"
 #include "Services/Integrations/Records/LocationDTO.h"
 #include "Services/Integrations/Shopify/ShopifyProduct.h"
 

@@ -7,7 +7,7 @@
 #include "Platform/JsonReply.h"
 #include "Platform/ServiceErrorBody.h"
 #include "Platform/UuidText.h"
-#include "Services/Integrations/ProviderJsonReply.h"
+#include "Services/Integrations/Shared/ProviderJsonReply.h"
 #include "Services/Integrations/Square/SquareItemUpdate.h"
 #include "Services/Integrations/Square/SquareRequests.h"
 #include "Services/NetworkService.h"

@@ -4,8 +4,8 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/ProviderPushPlan.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderPushPlan.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 
 #include <QHash>
 

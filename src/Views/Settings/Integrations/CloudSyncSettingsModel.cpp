@@ -5,7 +5,7 @@
 #include "Services/NetworkService.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 #include "Views/Shared/SaveFeedback.h"

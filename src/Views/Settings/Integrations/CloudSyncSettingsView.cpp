@@ -1,6 +1,6 @@
 #include "Views/Settings/Integrations/CloudSyncSettingsView.h"
 
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Theme/AppTheme.h"
 #include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"

@@ -4,7 +4,7 @@
 
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Integrations/Records/ImportPreviewItem.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>

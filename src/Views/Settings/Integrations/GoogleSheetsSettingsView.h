@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QWidget>

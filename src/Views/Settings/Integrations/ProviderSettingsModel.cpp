@@ -5,7 +5,7 @@
 #include "Platform/Store/ChangeSet.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
 

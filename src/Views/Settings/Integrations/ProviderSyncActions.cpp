@@ -1,7 +1,7 @@
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
 #include "Views/Shared/SyncOutcomeLook.h"
 #include "Views/Shared/ToastManager.h"

@@ -3,7 +3,7 @@
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
 
 #include "Services/Integrations/IntegrationService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QCoroTask>

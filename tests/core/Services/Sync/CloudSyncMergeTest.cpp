@@ -2,7 +2,7 @@
 #include "Platform/FixedClock.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 
 #include "CloudSyncRunFixture.h"

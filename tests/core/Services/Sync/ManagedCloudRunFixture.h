@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Models/QBSyncQueueEntry.h"
 #include "Services/Sync/ConnectivityService.h"

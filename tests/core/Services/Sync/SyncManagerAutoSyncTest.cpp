@@ -1,8 +1,8 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Models/QBSyncConfig.h"
 #include "Models/QBSyncQueueEntry.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/SyncQueue.h"
 

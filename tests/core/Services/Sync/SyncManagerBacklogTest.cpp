@@ -1,4 +1,4 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "ManagedCloudRunFixture.h"
 #include "WaitUntil.h"

@@ -1,9 +1,9 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Models/QBCategory.h"
 #include "Models/QBProgressTag.h"
 #include "Models/QBSyncQueueEntry.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/SyncQueue.h"
 

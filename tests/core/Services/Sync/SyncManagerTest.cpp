@@ -1,7 +1,7 @@
 #include "TempStore.h"
 
-#include "Services/Integrations/ProviderDisplayName.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include <gtest/gtest.h>
 

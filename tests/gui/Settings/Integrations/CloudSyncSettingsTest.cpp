@@ -6,7 +6,7 @@
 
 #include "Models/QBCategory.h"
 #include "Services/Sync/ConnectivityService.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 #include "Theme/AppTheme.h"
 #include "Views/Settings/Integrations/CloudSyncActivitySections.h"

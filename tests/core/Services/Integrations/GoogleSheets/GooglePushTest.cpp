@@ -5,7 +5,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBSyncConfig.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "DefaultLocale.h"
 #include "FakeGoogleOAuth.h"

@@ -1,7 +1,7 @@
 #include "SquareFixture.h"
 
 #include "Platform/UuidText.h"
-#include "Services/Integrations/ProviderRequestPolicy.h"
+#include "Services/Integrations/Shared/ProviderRequestPolicy.h"
 
 #include <gtest/gtest.h>
 

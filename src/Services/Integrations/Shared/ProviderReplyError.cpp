@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderReplyError.h"
+#include "Services/Integrations/Shared/ProviderReplyError.h"
 
 QString providerReplyErrorDescription(const ProviderReplyError& error)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/JsonReply.h"
-#include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/Shared/ProviderFailure.h"
 
 #include <QByteArray>
 

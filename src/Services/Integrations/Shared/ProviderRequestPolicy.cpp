@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderRequestPolicy.h"
+#include "Services/Integrations/Shared/ProviderRequestPolicy.h"
 
 #include <QCoroTimer>
 

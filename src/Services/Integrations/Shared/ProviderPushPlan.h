@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/Shared/ProviderFailure.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Outcome.h"
-#include "Services/Integrations/ProviderReplyError.h"
+#include "Services/Integrations/Shared/ProviderReplyError.h"
 #include "Services/NetworkError.h"
 
 #include <variant>

@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/Shared/ProviderFailure.h"
 
 ProviderFailure::ProviderFailure(const ProviderReplyError& error)
     : m_failure(std::visit([](const auto& alternative) { return ProviderFailure(alternative).m_failure; }, error))

@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderLane.h"
+#include "Services/Integrations/Shared/ProviderLane.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Platform/Store/ModelContext.h"
 #include "Services/Sync/APISyncService.h"

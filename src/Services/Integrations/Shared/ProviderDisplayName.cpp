@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 
 QString providerDisplayName(QStringView provider)
 {

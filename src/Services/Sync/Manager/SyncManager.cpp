@@ -1,9 +1,9 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Platform/Store/ModelContext.h"
 #include "Services/ErrorReportingService.h"
-#include "Services/Integrations/ProviderDisplayName.h"
-#include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"

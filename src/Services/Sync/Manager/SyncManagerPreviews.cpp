@@ -1,7 +1,7 @@
-#include "Services/Sync/SyncManager.h"
+#include "Services/Sync/Manager/SyncManager.h"
 
 #include "Services/ErrorReportingService.h"
-#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderDisplayName.h"
 #include "Services/Sync/APISyncService.h"
 
 void SyncManager::setPreviewFetch(PreviewFetch previewFetch)

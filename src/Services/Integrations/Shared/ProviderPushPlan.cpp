@@ -1,4 +1,4 @@
-#include "Services/Integrations/ProviderPushPlan.h"
+#include "Services/Integrations/Shared/ProviderPushPlan.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
