@@ -108,4 +108,40 @@ std::optional<QString> untouchedIdentity(const SyncableModel& record)
     return std::nullopt;
 }
 
+
+std::optional<QString> ownIdentity(const SyncableModel& record)
+{
+    std::optional<QString> own;
+    if (&record.entity() == &QBLabelTemplate::entity())
+        own = static_cast<const QBLabelTemplate&>(record).builtInId();
+    else if (&record.entity() == &QBProgressTag::entity())
+        own = static_cast<const QBProgressTag&>(record).builtInId();
+    else if (&record.entity() == &QBLabelDesign::entity())
+        own = static_cast<const QBLabelDesign&>(record).builtInId();
+    return own ? own : untouchedIdentity(record);
+}
+
+std::optional<QString> namedIdentity(const SyncableModel& record)
+{
+    const auto named = [](const auto& builtIns, const QString& name) -> std::optional<QString> {
+        for (const auto& builtIn : builtIns) {
+            if (builtIn->name() == name)
+                return builtIn->builtInId();
+        }
+        return std::nullopt;
+    };
+    if (&record.entity() == &QBLabelTemplate::entity())
+        return named(QBLabelTemplate::defaultTemplates(), static_cast<const QBLabelTemplate&>(record).name());
+    if (&record.entity() == &QBProgressTag::entity())
+        return named(QBProgressTag::defaultTags(), static_cast<const QBProgressTag&>(record).name());
+    if (&record.entity() == &QBLabelDesign::entity()) {
+        const QString name = static_cast<const QBLabelDesign&>(record).name();
+        for (const StandardProductionLabel& standard : StandardProductionLabel::all()) {
+            if (standard.name == name)
+                return standard.builtInId();
+        }
+    }
+    return std::nullopt;
+}
+
 }

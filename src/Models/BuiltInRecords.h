@@ -30,4 +30,12 @@ std::optional<QString> untouchedIdentity(const QBProgressTag& tag);
 std::optional<QString> untouchedIdentity(const QBLabelDesign& design);
 std::optional<QString> untouchedIdentity(const SyncableModel& record);
 
+// The identity the record holds as a built-in, changed since or not: its
+// own, else the one its content says.
+std::optional<QString> ownIdentity(const SyncableModel& record);
+// The identity of the built-in of the record's family that bears its name,
+// whatever else of it was changed: how a built-in another machine edited
+// before it first synced is known. None for other names and types.
+std::optional<QString> namedIdentity(const SyncableModel& record);
+
 }

@@ -8,8 +8,8 @@
 // fake_sync_backend [--shared] [--refuse <key>=<field error>]... [--shop <items>]
 //
 // --shared serves several machines as one shop's backend (an edit behind
-// the server's version is answered "conflict_server_wins" with the
-// server's copy); each --refuse turns down every change whose data holds
+// the server's version is answered "conflict_server_wins", as the
+// backend answers it, without the server's copy); each --refuse turns down every change whose data holds
 // <key>, answering "rejected" with the field error. --shop answers a full pull
 // with a shop of the shared fixture's shape made as the reply is sent: 200
 // categories of 3 subcategories, <items> items (each 50th with an 8 KB

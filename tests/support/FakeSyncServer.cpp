@@ -27,6 +27,71 @@ const QSet<QString> kFakeBlobKeys{u"image_data"_s,           u"logo_data"_s,
                                   u"default_tag_ids_data"_s, u"checklist_status_data"_s,
                                   u"custom_field_values_data"_s, u"tag_ids_data"_s};
 
+// The keys of each record type's data map as the backend knows them; it
+// takes a change with other keys but remarks on each of them.
+const QHash<QString, QSet<QString>>& knownKeys()
+{
+    static const QHash<QString, QSet<QString>> keys{
+        {u"categories"_s, {u"name"_s}},
+        {u"subcategories"_s, {u"name"_s, u"category_id"_s}},
+        {u"item_types"_s, {u"name"_s, u"category_id"_s, u"subcategory_id"_s}},
+        {u"progress_tags"_s, {u"name"_s, u"color_hex"_s}},
+        {u"production_fields"_s, {u"name"_s, u"field_type"_s, u"sort_order"_s}},
+        {u"label_templates"_s, {u"name"_s, u"width_inches"_s, u"height_inches"_s, u"is_built_in"_s, u"is_favorite"_s}},
+        {u"label_images"_s, {u"name"_s, u"image_data"_s}},
+        {u"printer_assignments"_s, {u"printer_name"_s, u"template_id"_s}},
+        {u"inventory_items"_s,
+         {u"name"_s, u"sku"_s, u"quantity"_s, u"unit_cost"_s, u"reorder_point"_s, u"reorder_quantity"_s,
+          u"unit_of_measure"_s, u"units_per_package"_s, u"is_serialized"_s, u"is_wholesale"_s, u"internal_sku"_s,
+          u"item_description"_s, u"location"_s, u"barcode"_s, u"type"_s, u"sale_price"_s, u"category_id"_s,
+          u"subcategory_id"_s, u"wholesale_linked_item_id"_s, u"image_data"_s, u"is_component"_s,
+          u"component_data"_s, u"last_square_synced_qty"_s, u"last_shopify_synced_qty"_s}},
+        {u"boms"_s, {u"name"_s, u"output_quantity"_s, u"bom_description"_s, u"output_item_id"_s}},
+        {u"bom_items"_s, {u"quantity"_s, u"bom_id"_s, u"item_id"_s}},
+        {u"inventory_transactions"_s,
+         {u"transaction_type"_s, u"quantity"_s, u"unit_cost"_s, u"total_cost"_s, u"transaction_date"_s,
+          u"reference"_s, u"notes"_s, u"item_id"_s, u"work_order_id"_s}},
+        {u"customers"_s, {u"first_name"_s, u"last_name"_s, u"email"_s, u"phone"_s, u"company"_s, u"address"_s, u"notes"_s}},
+        {u"work_orders"_s,
+         {u"title"_s, u"status"_s, u"quantity"_s, u"work_order_description"_s, u"notes"_s, u"header_text"_s,
+          u"customer_name"_s, u"customer_email"_s, u"customer_phone"_s, u"customer_company"_s,
+          u"customer_address"_s, u"due_date"_s, u"date_requested"_s, u"email_sent_at"_s, u"signature_data"_s,
+          u"checklist_status_data"_s, u"custom_field_values_data"_s, u"tag_ids_data"_s, u"customer_id"_s,
+          u"template_id"_s}},
+        {u"serialized_units"_s,
+         {u"serial_number"_s, u"status_raw"_s, u"notes"_s, u"revision"_s, u"item_color"_s, u"manufactured_date"_s,
+          u"inventory_item_id"_s, u"dealer_name"_s, u"customer_name"_s, u"customer_id"_s}},
+        {u"work_order_templates"_s,
+         {u"name"_s, u"template_description"_s, u"default_title"_s, u"default_description"_s, u"default_notes"_s,
+          u"header_text"_s, u"checklist_items_data"_s, u"custom_fields_data"_s, u"default_tag_ids_data"_s}},
+        {u"business_settings"_s,
+         {u"business_name"_s, u"dba_name"_s, u"use_dba"_s, u"address"_s, u"phone"_s, u"email"_s, u"website"_s,
+          u"sender_email"_s, u"logo_data"_s}},
+        {u"label_designs"_s,
+         {u"name"_s, u"is_production_label"_s, u"is_dual_label"_s, u"is_favorite"_s, u"template_id"_s,
+          u"elements_data"_s, u"category_tag"_s}},
+        {u"production_orders"_s,
+         {u"order_number"_s, u"order_type_raw"_s, u"status_raw"_s, u"is_tbd"_s, u"date_submitted"_s,
+          u"customer_name"_s, u"notes"_s, u"date_ordered"_s, u"date_due"_s, u"customer_id"_s}},
+        {u"production_order_items"_s, {u"quantity"_s, u"production_order_id"_s, u"inventory_item_id"_s}},
+        {u"production_field_values"_s, {u"value"_s, u"serialized_unit_id"_s, u"field_id"_s}},
+    };
+    return keys;
+}
+
+// "<key>: unknown field" for each key of the change's data its type's map lacks.
+QStringList remarksOn(const QJsonObject& change)
+{
+    const QSet<QString> known = knownKeys().value(change.value(u"entity"_s).toString());
+    QStringList remarks;
+    const QJsonObject data = change.value(u"data"_s).toObject();
+    for (auto field = data.constBegin(); field != data.constEnd(); ++field) {
+        if (!known.contains(field.key()))
+            remarks.append(u"%1: unknown field"_s.arg(field.key()));
+    }
+    return remarks;
+}
+
 bool carriesBlob(const QJsonObject& change)
 {
     const QStringList keys = change.value(u"data"_s).toObject().keys();
@@ -354,6 +419,8 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
     result.insert(u"server_id"_s, serverId);
     result.insert(u"status"_s, status);
     result.insert(u"version"_s, record.version);
+    if (const QStringList remarks = remarksOn(change); !remarks.isEmpty() && action != u"delete")
+        result.insert(u"field_errors"_s, QJsonArray::fromStringList(remarks));
     return result;
 }
 

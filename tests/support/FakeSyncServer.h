@@ -21,7 +21,9 @@
 // versions. A create is "created" at version 1 under a new server id, an
 // update "updated" at the next version, a delete "updated" also for an id
 // it never knew; a link key ("…_id") with "" clears the link, which leaves
-// it out of the record's data; a repeated "request_id" gets its first reply again and
+// it out of the record's data; a key the record type's data map does not
+// have is kept but remarked on in the result's "field_errors" beside its
+// accepted status; a repeated "request_id" gets its first reply again and
 // changes nothing; a request of more than 100 changes, or of more than 20
 // when one carries a blob, is refused with 413 and changes nothing. A
 // request without "skip_server_changes" gets the other devices' changes
@@ -65,8 +67,8 @@ public:
     // new record gets no server id (""). None takes the change as usual.
     void refuseWhen(std::function<std::optional<Refusal>(const QJsonObject& change)> refusal);
     // In shared mode, whether a "conflict_server_wins" carries the record
-    // as the server keeps it ("server_data", "server_modified_at"): it
-    // does until told otherwise.
+    // as the server keeps it ("server_data", "server_modified_at"), which
+    // the backend's result does not: only when told so.
     void carryServerCopy(bool carried);
     // Another device changed a record at `modifiedAt` ("create", "update",
     // "delete"), to be handed to the next machine asking.
@@ -98,7 +100,7 @@ public:
     // From now on the server is shared by several machines, as the real one
     // is: an update or deletion that carries a "version" below the
     // record's is answered "conflict_server_wins" with the record's version
-    // (and its copy, see carryServerCopy()) and changes nothing, and a
+    // (its copy only when carryServerCopy() says so) and changes nothing, and a
     // request asking for the server's changes
     // gets, after its "last_synced_at", every record another device changed,
     // whole, as "create" (version 1), "update" or "delete".
@@ -138,7 +140,7 @@ private:
     std::chrono::milliseconds m_hold{0};
     std::function<std::optional<QString>(const QJsonObject&)> m_statusFor;
     std::function<std::optional<Refusal>(const QJsonObject&)> m_refusal;
-    bool m_carriesServerCopy = true;
+    bool m_carriesServerCopy = false;
     std::function<void(const QJsonObject&)> m_onArrival;
     std::function<void(const QJsonObject&)> m_afterApplying;
     QHash<QString, QHash<QString, Record>> m_records;

@@ -390,9 +390,10 @@ public:
     // choices) stay as they were.
     Result<void> applyResolvedConflicts(const QList<SyncConflictDetail>& conflicts, ModelContext& context);
     // Keep-local: the row (by wire name and server id) goes to the server
-    // again at the next sync, with a version above both its own and the
-    // server's `serverVersion`, so the server does not judge it stale. A
-    // row deleted here stays deleted. Its field snapshot takes
+    // again at the next sync, on the server's `serverVersion` it was decided
+    // against (its own version + 1 without one): the server takes it unless
+    // it changed the record since, which then comes back as a new conflict.
+    // A row deleted here stays deleted. Its field snapshot takes
     // `serverData`, what the server holds, so that everything this machine
     // holds otherwise goes out. Nothing for an unknown name or row.
     void markLocalAsWinner(const QString& entity, const QString& serverId, std::optional<qint64> serverVersion,
@@ -467,7 +468,15 @@ private:
     QCoro::Task<NetworkResult<QDateTime>> streamPull(QByteArray body, WantedType wanted, ServerChangeSpool& into);
     // The set-aside changes applied type by type and page by page; how many
     // were applied, or none with the run's failure set.
-    std::optional<int> mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled);
+    // `only`, when given, picks the changes applied.
+    using ChangeFilter = std::function<bool(const CloudServerChange& change)>;
+    std::optional<int> mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled,
+                                   const ChangeFilter& only = {});
+    // The records answered "conflict_server_wins" that the run's pull did
+    // not bring the server's version of (pulled in an earlier run): their
+    // types pulled again from the start, and those records merged. False
+    // when the run failed.
+    QCoro::Task<bool> pullAwaitedVersions(Run& run);
     // Saves a page of merged changes; a lookup that could not read the
     // store saves nothing of it.
     Result<void> savePulledPage(ModelContext& page);
@@ -496,6 +505,9 @@ private:
     // earlier in the walk finds that record's server id in the store.
     // False when the run failed or its budget ran out.
     QCoro::Task<bool> sendWalk(Run& run);
+    // After the pull: the records whose edits it merged with the server's
+    // version and that still hold fields to send, sent once more.
+    QCoro::Task<> sendMergedEdits(Run& run);
     // The records whose deletion the server confirmed leave `context` for
     // good, saved at once, so that no later page or run sends them again.
     // False when the save failed.
@@ -520,13 +532,18 @@ private:
         bool overwritten = false;
         // Fields only this machine changed wait to go again.
         bool keptLocalFields = false;
-        // The refused change as the user reads it, and its record when held here.
+        // The refused change as the user reads it.
         std::optional<QString> refusal = std::nullopt;
-        SyncableModel* refusedRecord = nullptr;
+        // The server kept a version this machine has not pulled yet.
+        bool awaitsServerVersion = false;
+        // The record, refused or awaiting the server's version, that this
+        // run does not send again.
+        SyncableModel* heldBackRecord = nullptr;
     };
     ResultOutcome applyResult(const CloudSyncResult& result, ModelContext& context);
     ResultOutcome refuse(const CloudSyncResult& result, ModelContext& context);
     ResultOutcome answerServerWins(const CloudSyncResult& result, ModelContext& context);
+    ResultOutcome awaitServerVersion(SyncableModel& record, const CloudSyncResult& result);
     // The record of the type whose local id the result answers; null for
     // another type or an id the run did not issue (or has had answered).
     SyncableModel* answeredRecord(const CloudSyncResult& result, const EntityDescriptor& type) const;
@@ -544,6 +561,12 @@ private:
         QList<ConflictField> overwritten;
     };
     FieldMerge mergeServerCopy(SyncableModel& record, const CloudServerChange& copy, ModelContext& context);
+    // A pulled server version meeting this machine's edit of a record with a
+    // field snapshot, in automatic mode: merged field by field as above,
+    // the fields both changed logged once with both values. False when the
+    // rule decides instead (manual mode, no snapshot, a version no newer
+    // than the record's).
+    bool mergeWithSnapshot(SyncableModel& row, const CloudServerChange& change, ModelContext& context);
     // Holds `row` for the user with the server's `change`, in place of
     // a conflict of the row already held, and logs it "pending".
     void holdForUser(SyncableModel& row, const CloudServerChange& change);
@@ -682,6 +705,15 @@ private:
     // The local ids the run has had results for: a result listed again
     // says nothing new, and must not undo what the first one decided.
     QSet<QString> m_answeredLocalIds;
+    // The records, by wire name and server id, answered
+    // "conflict_server_wins" without the server's copy and not yet met by
+    // a pull of the server's version.
+    QHash<QString, QSet<QString>> m_awaitingServerVersion;
+    // Pulled versions merged with this machine's edits in the run under
+    // way: those whose fields both sides changed, and whether a field only
+    // this machine changed is left to send.
+    int m_pullMergesOverwritten = 0;
+    bool m_pullMergeKeptLocalFields = false;
     // When the run under way last collected; none between runs.
     QDateTime m_collectedAt;
     // The context whose record ids m_serverIdCache holds.

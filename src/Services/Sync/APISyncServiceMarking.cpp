@@ -69,11 +69,12 @@ void APISyncService::markSyncedTyped(const EntityDescriptor& type, const QString
         return;
     }
     // What went out for this answer is unknown here: an edit made since the
-    // run collected stays pending, and the snapshot then stays as it was.
+    // run collected stays pending, and the snapshot and version then stay
+    // as they were, since the record may not hold what that version does.
     const bool unchangedSince = !m_collectedAt.isValid() || record->lastModifiedLocally() <= m_collectedAt;
     record->setSyncStatusRaw(rawValue(unchangedSince ? SyncStatus::Synced : SyncStatus::Modified));
     record->setLastSyncedAt(Clock::now());
-    if (version)
+    if (version && unchangedSince)
         record->setSyncVersion(*version);
     if (unchangedSince) {
         const SyncEntities::Entry* entity = SyncEntities::find(type);

@@ -42,13 +42,39 @@ QCoro::Task<bool> APISyncService::pullServerChanges(Run& run)
     if (!(co_await pullSwitchedOnTypesInFull(run, full)))
         co_return false;
     const std::optional<int> applied = mergePulled(run, {&own, &full});
-    if (!applied)
+    if (!applied || !(co_await pullAwaitedVersions(run)))
         co_return false;
     run.pulled += *applied;
+    if (const int overwritten = std::exchange(m_pullMergesOverwritten, 0); overwritten > 0)
+        notifySyncConflicts(overwritten);
     run.latestServerTime = *serverTime;
     run.askedForServerChanges = true;
     run.progress = 1.0;
     Q_EMIT runProgress(run.progress);
+    co_return true;
+}
+
+QCoro::Task<bool> APISyncService::pullAwaitedVersions(Run& run)
+{
+    m_awaitingServerVersion.removeIf([](const auto& type) { return type.value().isEmpty(); });
+    if (m_awaitingServerVersion.isEmpty())
+        co_return true;
+    // A read, safe to repeat: the record's version came in an earlier run's
+    // pull, which its edit here did not take.
+    const QStringList types = m_awaitingServerVersion.keys();
+    qCInfo(syncLogger, "Pulling again for the server's versions of: %s",
+           qUtf8Printable(types.join(QStringLiteral(", "))));
+    ServerChangeSpool again;
+    const std::optional<QDateTime> pulled = co_await pullInto(
+        run, std::nullopt, [&types](const QString& entity) { return types.contains(entity); }, again);
+    if (!pulled)
+        co_return false;
+    const std::optional<int> applied = mergePulled(run, {&again}, [this](const CloudServerChange& change) {
+        return m_awaitingServerVersion.value(change.entity).contains(change.serverId);
+    });
+    if (!applied)
+        co_return false;
+    run.pulled += *applied;
     co_return true;
 }
 
@@ -131,7 +157,8 @@ QCoro::Task<NetworkResult<QDateTime>> APISyncService::streamPull(QByteArray body
     co_return read.value().serverTime;
 }
 
-std::optional<int> APISyncService::mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled)
+std::optional<int> APISyncService::mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled,
+                                               const ChangeFilter& only)
 {
     const QList<TypeApplier> appliers = beginApplying();
     qsizetype total = 0;
@@ -152,7 +179,10 @@ std::optional<int> APISyncService::mergePulled(Run& run, const QList<const Serve
                 ModelContext pageContext(run.context.container());
                 m_serverIdCacheContext = &pageContext;
                 for (const CloudServerChange& change : page) {
+                    if (only && !only(change))
+                        continue;
                     (this->*type.apply)(change, pageContext);
+                    m_awaitingServerVersion[change.entity].remove(change.serverId);
                     ++dispatched;
                 }
                 Result<void> saved = savePulledPage(pageContext);

@@ -69,17 +69,9 @@ APISyncService::ResultOutcome APISyncService::refuse(const CloudSyncResult& resu
         return outcome;
     }
     // The record stays as it was, its edit unsent, and goes again next run;
-    // its snapshot still says what the server held before. A record the
-    // server took in part keeps the id it got, so that it goes as an update.
-    if (result.isAccepted() && !record->serverId() && !result.serverId.isEmpty()) {
-        record->setServerId(result.serverId);
-        if (record->syncStatusRaw() == rawValue(SyncStatus::Created))
-            record->setSyncStatusRaw(rawValue(SyncStatus::Modified));
-        if (result.version)
-            record->setSyncVersion(*result.version);
-    }
+    // its snapshot still says what the server held before.
     outcome.refusal = refusalLine(SyncRecordName::of(result.entity, *record), result);
-    outcome.refusedRecord = record;
+    outcome.heldBackRecord = record;
     return outcome;
 }
 
@@ -93,9 +85,13 @@ APISyncService::ResultOutcome APISyncService::answerServerWins(const CloudSyncRe
     // A deletion the server did not take goes the usual way.
     if (record && record->syncStatusRaw() == rawValue(SyncStatus::Deleted))
         record = nullptr;
+    if (record && !result.serverData) {
+        forgetAnswered(result.localId);
+        return awaitServerVersion(*record, result);
+    }
     const bool manual = manualConflictResolutionSetting().value();
     const bool mergeable = record && type->snapshotBlobs && loadSnapshot(record->syncSnapshot());
-    if (!record || !result.serverData || (!manual && !mergeable)) {
+    if (!record || (!manual && !mergeable)) {
         // Nothing to weigh the edit against: the server's version wins.
         markSynced(result.localId, result.serverId, result.entity, result.version, context);
         logConflict(result.entity, result.serverId, QStringLiteral("server"), std::nullopt, std::nullopt);
@@ -109,9 +105,30 @@ APISyncService::ResultOutcome APISyncService::answerServerWins(const CloudSyncRe
         return {};
     }
     const FieldMerge merged = mergeServerCopy(*record, copy, context);
+    // An item's wholesale link may name an item the copy's reply did not bring.
+    linkWaitingWholesaleItems(context);
     if (!merged.overwritten.isEmpty()) {
         logConflict(result.entity, result.serverId, QStringLiteral("server"), record->lastModifiedLocally(),
                     copy.modifiedAt, merged.overwritten);
     }
     return {false, !merged.overwritten.isEmpty(), merged.keptLocalFields};
+}
+
+APISyncService::ResultOutcome APISyncService::awaitServerVersion(SyncableModel& record, const CloudSyncResult& result)
+{
+    // The server kept a version this machine has not seen: the record keeps
+    // its edit, state and version, and waits for the pull to bring that
+    // version, which it is then merged with (or held against, for the user).
+    // A record the server knew under another id of this machine's (a
+    // built-in both seeded) is that record from now on.
+    if (!record.serverId() && !result.serverId.isEmpty()) {
+        record.setServerId(result.serverId);
+        record.setSyncStatusRaw(rawValue(SyncStatus::Modified));
+    }
+    if (const std::optional<QString> serverId = record.serverId())
+        m_awaitingServerVersion[result.entity].insert(*serverId);
+    ResultOutcome outcome;
+    outcome.awaitsServerVersion = true;
+    outcome.heldBackRecord = &record;
+    return outcome;
 }

@@ -91,12 +91,30 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     // machine with a backlog still receives what the others did.
     if (!run.failure)
         co_await pullServerChanges(run);
+    if (!run.failure && !run.timedOut)
+        co_await sendMergedEdits(run);
     if (run.failure)
         co_return failedEnding(*run.failure);
     SyncResult result = finish(run);
     if (result.success && run.timedOut)
         result.paused = SyncResult::Backlog{std::min(run.answered, run.backlog), run.backlog};
     co_return result;
+}
+
+QCoro::Task<> APISyncService::sendMergedEdits(Run& run)
+{
+    // Fields only this machine changed, kept when the pull merged the
+    // server's version in, go in this run, on that version: so the other
+    // machines see them at their next pull. The watermark stays the pull's,
+    // after which other machines' changes may have come.
+    if (!std::exchange(m_pullMergeKeptLocalFields, false))
+        co_return;
+    run.awaitingRecords.removeIf([this](const auto& awaiting) {
+        return !m_awaitingServerVersion.value(awaiting.value().first).contains(awaiting.value().second);
+    });
+    const QDateTime pulledAt = run.latestServerTime;
+    co_await sendWalk(run);
+    run.latestServerTime = pulledAt;
 }
 
 QCoro::Task<bool> APISyncService::sendWalk(Run& run)
@@ -149,9 +167,11 @@ QList<CloudSyncChange> APISyncService::changesToSend(Run& run, QList<CloudSyncCh
     kept.reserve(changes.size());
     for (CloudSyncChange& change : changes) {
         const SyncableModel* record = m_localIdLookup.value(change.localId);
-        // Refused once in this run, a record waits for the next; one held
+        // Refused once in this run, a record waits for the next; one whose
+        // server version the run has not pulled yet waits for it; one held
         // for the user waits for the user.
         if (run.refusedRecords.contains(record->persistentModelID())
+            || run.awaitingRecords.contains(record->persistentModelID())
             || isHeldForUser(change.entity, change.serverId)) {
             m_localIdLookup.remove(change.localId);
             continue;
@@ -286,10 +306,13 @@ bool APISyncService::applyReply(Run& run, ModelContext& context, const CloudSync
         run.pushed += outcome.pushed ? 1 : 0;
         overwritten += outcome.overwritten ? 1 : 0;
         run.keptLocalFields = run.keptLocalFields || outcome.keptLocalFields;
-        if (outcome.refusal) {
+        if (outcome.refusal)
             run.refused.append(*outcome.refusal);
-            if (outcome.refusedRecord)
-                run.refusedRecords.insert(outcome.refusedRecord->persistentModelID());
+        if (outcome.heldBackRecord && outcome.awaitsServerVersion) {
+            run.awaitingRecords.insert(outcome.heldBackRecord->persistentModelID(),
+                                       {result.entity, outcome.heldBackRecord->serverId().value_or(QString())});
+        } else if (outcome.heldBackRecord) {
+            run.refusedRecords.insert(outcome.heldBackRecord->persistentModelID());
         }
         if (result.fieldErrors && !result.fieldErrors->isEmpty()) {
             qCCritical(syncLogger, "Field errors for %s/%s: %s", qUtf8Printable(result.entity),
@@ -371,6 +394,9 @@ void APISyncService::resetRunState()
     m_pendingHardDeletes.clear();
     m_removedInRun.clear();
     m_heldBackBuiltIns.clear();
+    m_awaitingServerVersion.clear();
+    m_pullMergesOverwritten = 0;
+    m_pullMergeKeptLocalFields = false;
     m_collectedAt = QDateTime();
 }
 

@@ -43,6 +43,9 @@ struct APISyncService::Run {
     // records, which no later walk of the run sends again.
     QStringList refused;
     QSet<PersistentIdentifier> refusedRecords;
+    // Records the server answered with a version it kept, by wire name and
+    // server id: not sent again until a pull brought that version.
+    QHash<PersistentIdentifier, std::pair<QString, QString>> awaitingRecords;
     // Fields only this machine changed, kept in a merge with the server's
     // copy, wait to go out.
     bool keptLocalFields = false;

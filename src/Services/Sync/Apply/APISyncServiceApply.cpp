@@ -25,6 +25,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
+#include "Services/Sync/Apply/BuiltInTwins.h"
 #include "Services/Sync/Apply/ServerChangeRow.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncLogger.h"
@@ -179,7 +180,7 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
             removeServerDeleted(*found, change, context);
             return;
         }
-        if (!shouldApplyServerChange(*found, change))
+        if (mergeWithSnapshot(*found, change, context) || !shouldApplyServerChange(*found, change))
             return;
         row.fillExisting(*found);
         stampApplied(*found, change.version);
@@ -211,7 +212,16 @@ bool APISyncService::awaitsRemoval(const SyncableModel& row) const
 
 void APISyncService::claimTwin(SyncableModel& twin, const CloudServerChange& change, const ServerChangeRow& row)
 {
-    // From now on it is the server's record, holding what the server holds.
+    // From now on it is the server's record. Edited here before it ever
+    // synced, it is this machine's edit of that record, weighed against the
+    // server's version like any other; else it holds what the server holds.
+    if (BuiltInTwins::isEdited(twin)) {
+        twin.setServerId(change.serverId);
+        twin.setSyncStatusRaw(rawValue(SyncStatus::Modified));
+        cacheServerId(twin, change.serverId);
+        if (!shouldApplyServerChange(twin, change))
+            return;
+    }
     twin.setServerId(change.serverId);
     row.fillExisting(twin);
     stampApplied(twin, change.version);

@@ -91,7 +91,9 @@ void APISyncService::markLocalAsWinner(const QString& entity, const QString& ser
     if (row->syncStatusRaw() != rawValue(SyncStatus::Deleted))
         row->setSyncStatusRaw(rawValue(SyncStatus::Modified));
     row->setLastModifiedLocally(Clock::now());
-    row->setSyncVersion(std::max(row->syncVersion(), serverVersion.value_or(0)) + 1);
+    // Sent on the version it was decided against: an edit the server took
+    // since then meets it as a new conflict instead of being overwritten.
+    row->setSyncVersion(serverVersion ? *serverVersion : row->syncVersion() + 1);
     if (!serverData.isEmpty())
         overlaySnapshot(*row, serverData);
 }

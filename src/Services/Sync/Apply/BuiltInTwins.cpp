@@ -37,7 +37,12 @@ bool isBuiltInType(const EntityDescriptor& type)
 bool isUnclaimed(const SyncableModel& record)
 {
     return !record.serverId() && record.syncStatus() != SyncStatus::Deleted
-        && BuiltInRecords::untouchedIdentity(record).has_value();
+        && BuiltInRecords::ownIdentity(record).has_value();
+}
+
+bool isEdited(const SyncableModel& builtIn)
+{
+    return !BuiltInRecords::untouchedIdentity(builtIn).has_value();
 }
 
 QList<SyncableModel*> unclaimed(ModelContext& context, const std::function<bool(const QString& wireName)>& carried)
@@ -66,17 +71,20 @@ SyncableModel* twinOf(const ServerChangeRow& row, const ServerChangeData& data, 
         return nullptr;
     std::optional<QString> identity = data.text("built_in_identity");
     if (!identity || identity->isEmpty()) {
-        // Sent before built-ins carried their identity: the server's record
-        // is the built-in whose content it holds, as made from the change
-        // alone, in no context.
+        // The data map carries no identity: the server's record is the
+        // built-in whose content it holds, as made from the change alone,
+        // in no context, or the one of its name when another machine
+        // edited it before it first synced.
         const std::unique_ptr<SyncableModel> received = row.create();
         row.fillNew(*received);
         identity = BuiltInRecords::untouchedIdentity(*received);
+        if (!identity)
+            identity = BuiltInRecords::namedIdentity(*received);
     }
     if (!identity)
         return nullptr;
     for (SyncableModel* candidate : std::as_const(candidates)) {
-        if (BuiltInRecords::untouchedIdentity(*candidate) == identity)
+        if (BuiltInRecords::ownIdentity(*candidate) == identity)
             return candidate;
     }
     return nullptr;

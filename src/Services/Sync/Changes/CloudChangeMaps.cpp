@@ -52,7 +52,6 @@ constexpr ChangeMapKey kItemType[] = {
 constexpr ChangeMapKey kProgressTag[] = {
     mapKey("name", QBProgressTag::Name, MapRule::Text, kAlways),
     mapKey("color_hex", QBProgressTag::ColorHex, MapRule::Text, kAlways),
-    mapKey("built_in_identity", QBProgressTag::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kProductionField[] = {
@@ -67,7 +66,6 @@ constexpr ChangeMapKey kLabelTemplate[] = {
     mapKey("height_inches", QBLabelTemplate::HeightInches, MapRule::Decimal, kAlways),
     mapKey("is_built_in", QBLabelTemplate::IsBuiltIn, MapRule::Flag, kAlways),
     mapKey("is_favorite", QBLabelTemplate::IsFavorite, MapRule::Flag, kAlways),
-    mapKey("built_in_identity", QBLabelTemplate::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kWorkOrderTemplate[] = {
@@ -201,7 +199,6 @@ constexpr ChangeMapKey kLabelDesign[] = {
     mapKey("template_id", QBLabelDesign::Template, MapRule::Link, kWhenSet),
     mapKey("elements_data", QBLabelDesign::ElementsData, MapRule::LabelElements, kWhenSet),
     mapKey("category_tag", QBLabelDesign::CategoryTag, MapRule::Text, kWhenSet),
-    mapKey("built_in_identity", QBLabelDesign::BuiltInId, MapRule::Text, kWhenSet),
 };
 
 constexpr ChangeMapKey kLabelImage[] = {

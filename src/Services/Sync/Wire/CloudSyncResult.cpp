@@ -21,7 +21,5 @@ bool CloudSyncResult::isAccepted() const
 
 bool CloudSyncResult::isRefusal() const
 {
-    if (status == u"conflict_server_wins")
-        return false;
-    return !isAccepted() || (fieldErrors && !fieldErrors->isEmpty());
+    return !isAccepted() && status != u"conflict_server_wins";
 }

@@ -19,6 +19,7 @@ struct CloudSyncResult {
     // are acted on; any other text is a refusal of the change.
     QString status;
     std::optional<qint64> version;
+    // Remarks on the change; with an accepted status the change was taken.
     std::optional<QStringList> fieldErrors;
     // With "conflict_server_wins", the record as the server keeps it (its
     // data map, texts as a server change carries them) and when it last
@@ -30,7 +31,7 @@ struct CloudSyncResult {
 
     // One of the three statuses that say the server took the change.
     bool isAccepted() const;
-    // The server did not take the change as sent: a status it is not
-    // acted on for, or an accepted one with field errors.
+    // The server did not take the change: a status it is not acted on for.
+    // Field errors beside an accepted status are remarks, not a refusal.
     bool isRefusal() const;
 };

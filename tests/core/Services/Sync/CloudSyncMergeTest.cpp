@@ -1,4 +1,5 @@
 #include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
 #include "Platform/FixedClock.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Sync/APISyncService.h"
@@ -63,6 +64,18 @@ public:
         held->markModified();
         ASSERT_TRUE(store.context().save().ok());
     }
+    // A stock movement as the screens record one: the movement, and the
+    // item's count moved by it.
+    void move(qint64 by)
+    {
+        QBInventoryItem* held = item();
+        ASSERT_TRUE(held);
+        store.context().create<QBInventoryTransaction>(InventoryTransactionType::Adjustment, by, Decimal(1), held);
+        held->setQuantity(held->quantity() + by);
+        held->markModified();
+        ASSERT_TRUE(store.context().save().ok());
+    }
+    qsizetype movements() { return store.context().fetch<QBInventoryTransaction>().value().size(); }
 
     bool manualConflicts = false;
     // As the latest run left it.
@@ -104,6 +117,26 @@ protected:
         }
     }
     FakeSyncServer::Record held() const { return server.record(u"inventory_items"_s, serverId).value(); }
+    // A renames the item and B, deciding conflicts itself, changes its
+    // count; A syncs first, so B's run meets A's version and holds it.
+    void meetOnBInManualMode()
+    {
+        b.manualConflicts = true;
+        a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+        b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
+        ASSERT_TRUE(a.syncNow().success);
+        ASSERT_TRUE(b.syncNow().success);
+        ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    }
+    // The user's choice on B's one waiting conflict, from the sheet.
+    void decideOnB(const ConflictResolution& choice)
+    {
+        QList<SyncConflictDetail> chosen = b.sync.pendingConflicts();
+        ASSERT_EQ(chosen.size(), 1);
+        chosen[0].resolution = choice;
+        b.sync.pendingConflicts() = chosen;
+        ASSERT_TRUE(b.sync.applyResolvedConflicts(chosen, b.store.context()).ok());
+    }
     // The item changes the server took from B.
     qsizetype sentByB() const { return server.changesReceived().size() - sentBefore; }
 
@@ -174,31 +207,94 @@ TEST_F(CloudSyncMerge, AFieldBothMachinesChangedTakesTheServersValueAndLogsBothO
     EXPECT_EQ(notices[0][u"count"_s].toInt(), 1);
 }
 
-TEST_F(CloudSyncMerge, WithoutTheServersCopyTheServerWinsAsBefore)
+TEST_F(CloudSyncMerge, AServerThatSendsItsCopyWithTheResultIsMergedWithTheSame)
 {
-    server.carryServerCopy(false);
+    server.carryServerCopy(true);
     a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
-    b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
+    b.edit([](QBInventoryItem& item) {
+        item.setName(u"Bolt by B"_s);
+        item.setReorderPoint(4);
+    });
 
     ASSERT_TRUE(a.syncNow().success);
     ASSERT_TRUE(b.syncNow().success);
+    ASSERT_TRUE(a.syncNow().success);
 
-    EXPECT_EQ(b.item()->name(), u"Bolt M4"_s);
-    EXPECT_EQ(b.item()->quantity(), 10) << "the server's version replaced the edit";
+    for (ShopMachine* machine : {&a, &b}) {
+        EXPECT_EQ(machine->item()->name(), u"Bolt M4"_s);
+        EXPECT_EQ(machine->item()->reorderPoint(), 4);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+    }
     ASSERT_EQ(b.conflictLog.size(), 1);
-    EXPECT_EQ(b.conflictLog[0].winner, u"server"_s);
-    EXPECT_TRUE(b.conflictLog[0].fields.isEmpty());
+    EXPECT_EQ(b.conflictLog[0].fields, (QList<ConflictField>{{u"name"_s, u"Bolt by B"_s, u"Bolt M4"_s}}));
+}
+
+TEST_F(CloudSyncMerge, ThreeMachinesMovementsOfOneItemAddUpEverywhere)
+{
+    ShopMachine c{backend, "machine-c"};
+    ASSERT_TRUE(c.syncNow().success);
+    a.move(5);
+    b.move(-2);
+    c.move(-1);
+
+    for (int round = 0; round < 2; ++round) {
+        for (ShopMachine* machine : {&a, &b, &c}) {
+            const SyncResult result = machine->syncNow();
+            ASSERT_TRUE(result.success);
+            EXPECT_TRUE(result.errors.isEmpty());
+        }
+    }
+
+    for (ShopMachine* machine : {&a, &b, &c}) {
+        EXPECT_EQ(machine->item()->quantity(), 12);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+        EXPECT_EQ(machine->movements(), 3);
+        EXPECT_TRUE(machine->conflictLog.isEmpty()) << "movements add up: nothing was lost";
+    }
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"12"_s);
+    EXPECT_EQ(server.records(u"inventory_transactions"_s).size(), 3);
+}
+
+TEST_F(CloudSyncMerge, AFieldTheServersVersionDoesNotHoldEndsTheSameEverywhere)
+{
+    b.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+    a.edit([](QBInventoryItem& item) { item.setLocation(u"Shelf 3"_s); });
+
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_FALSE(held().data.contains(u"location"_s));
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+
+    for (ShopMachine* machine : {&a, &b}) {
+        EXPECT_EQ(machine->item()->name(), u"Bolt M4"_s);
+        EXPECT_EQ(machine->item()->location(), u"Shelf 3"_s);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+        EXPECT_TRUE(machine->conflictLog.isEmpty());
+    }
+    EXPECT_EQ(held().data[u"location"_s].toString(), u"Shelf 3"_s);
+}
+
+TEST_F(CloudSyncMerge, KeptLocallyThenEditedOnTheOtherMachineIsANewConflictNotAnOverwrite)
+{
+    meetOnBInManualMode();
+    decideOnB(ConflictResolution::keepLocal());
+
+    // A edits again before B's decision reaches the server.
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M5"_s); });
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+
+    EXPECT_EQ(held().data[u"name"_s].toString(), u"Bolt M5"_s) << "A's edit is not overwritten unseen";
+    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    EXPECT_EQ(b.sync.pendingConflicts().first().serverData.value(u"name"_s), u"Bolt M5"_s);
+    EXPECT_EQ(b.item()->name(), u"Bolt"_s);
+    EXPECT_EQ(b.item()->quantity(), 777);
+    EXPECT_EQ(b.item()->syncStatusRaw(), u"modified"_s);
 }
 
 TEST_F(CloudSyncMerge, InManualModeTheConflictWaitsForTheUserThroughLaterRunsUnsent)
 {
-    b.manualConflicts = true;
-    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
-    b.edit([](QBInventoryItem& item) { item.setQuantity(777); });
-    ASSERT_TRUE(a.syncNow().success);
-
-    ASSERT_TRUE(b.syncNow().success);
-    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    meetOnBInManualMode();
     const SyncConflictDetail conflict = b.sync.pendingConflicts().first();
     EXPECT_EQ(conflict.entity, u"inventory_items"_s);
     EXPECT_EQ(conflict.serverId, serverId);
@@ -223,10 +319,7 @@ TEST_F(CloudSyncMerge, InManualModeTheConflictWaitsForTheUserThroughLaterRunsUns
     EXPECT_EQ(held().data[u"quantity"_s].toString(), u"10"_s);
 
     // Kept here: all of B's version goes, the name the server had included.
-    QList<SyncConflictDetail> chosen = b.sync.pendingConflicts();
-    chosen[0].resolution = ConflictResolution::keepLocal();
-    b.sync.pendingConflicts() = chosen;
-    ASSERT_TRUE(b.sync.applyResolvedConflicts(chosen, b.store.context()).ok());
+    decideOnB(ConflictResolution::keepLocal());
     EXPECT_TRUE(b.sync.pendingConflicts().isEmpty());
     ASSERT_TRUE(b.syncNow().success);
     EXPECT_EQ(held().data[u"quantity"_s].toString(), u"777"_s);
@@ -234,4 +327,35 @@ TEST_F(CloudSyncMerge, InManualModeTheConflictWaitsForTheUserThroughLaterRunsUns
     ASSERT_TRUE(a.syncNow().success);
     EXPECT_EQ(a.item()->name(), u"Bolt"_s);
     EXPECT_EQ(a.item()->quantity(), 777);
+}
+
+TEST_F(CloudSyncMerge, AConflictWaitingForTheUserIsRaisedAgainAfterARestartAndSettledOnlyByTheUser)
+{
+    meetOnBInManualMode();
+
+    // A restart forgets what waited in memory; the record still holds it.
+    b.sync.pendingConflicts().clear();
+    b.manager.setShowingConflictResolution(false);
+    const SyncResult afterRestart = b.syncNow();
+
+    EXPECT_TRUE(afterRestart.success);
+    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    EXPECT_TRUE(b.manager.showingConflictResolution());
+    EXPECT_EQ(b.sync.pendingConflicts().first().serverData.value(u"name"_s), u"Bolt M4"_s);
+    EXPECT_EQ(b.item()->syncStatusRaw(), u"modified"_s);
+    EXPECT_EQ(b.item()->quantity(), 777);
+    EXPECT_EQ(b.item()->name(), u"Bolt"_s);
+    EXPECT_EQ(held().data[u"name"_s].toString(), u"Bolt M4"_s) << "not settled for either side";
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"10"_s);
+
+    decideOnB(ConflictResolution::keepServer());
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_TRUE(a.syncNow().success);
+
+    for (ShopMachine* machine : {&a, &b}) {
+        EXPECT_EQ(machine->item()->name(), u"Bolt M4"_s);
+        EXPECT_EQ(machine->item()->quantity(), 10);
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+    }
+    EXPECT_EQ(held().data[u"quantity"_s].toString(), u"10"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "Models/QBBOM.h"
 #include "Models/QBBOMItem.h"
+#include "Models/QBBusinessSettings.h"
 #include "Models/QBCategory.h"
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
@@ -255,34 +256,65 @@ TEST_F(CloudSyncRun, NoChunkAsksForTheServersChangesButTheRunsClosingPull)
     EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(3), Qt::ISODate));
 }
 
-TEST_F(CloudSyncRun, ServerWinsAreMarkedLoggedAndAnnouncedOnceButNotCounted)
+TEST_F(CloudSyncRun, AServerWinWithoutItsCopyWaitsForTheServersVersionPulledAgainIfNeedBe)
 {
-    context().create<QBCategory>(u"Kept here"_s);
-    context().create<QBCategory>(u"Theirs A"_s);
-    context().create<QBCategory>(u"Theirs B"_s);
+    // Another machine made the category and renamed it; this one pulled the
+    // first version and the watermark has passed the second.
+    server.shareBetweenDevices();
+    server.applyFromDevice(u"other"_s, QJsonObject{{u"entity"_s, u"categories"_s},
+                                                   {u"action"_s, u"create"_s},
+                                                   {u"local_id"_s, u"L1"_s},
+                                                   {u"data"_s, QJsonObject{{u"name"_s, u"Tools"_s}}}});
+    server.applyFromDevice(u"other"_s, QJsonObject{{u"entity"_s, u"categories"_s},
+                                                   {u"action"_s, u"update"_s},
+                                                   {u"local_id"_s, u"L2"_s},
+                                                   {u"server_id"_s, u"srv-1"_s},
+                                                   {u"version"_s, 1},
+                                                   {u"data"_s, QJsonObject{{u"name"_s, u"Hand tools"_s}}}});
+    APISyncService::setLastSyncedAt(QDateTime::fromString(FakeSyncServer::serverTime(5), Qt::ISODate));
+    auto* tools = context().create<QBCategory>(u"Power tools"_s);
+    tools->setServerId(u"srv-1"_s);
+    tools->setSyncVersion(1);
+    tools->setSyncStatusRaw(u"modified"_s);
+    context().create<QBCategory>(u"Fasteners"_s);
     ASSERT_TRUE(context().save().ok());
-    server.setStatusFor([](const QJsonObject& change) -> std::optional<QString> {
-        if (change[u"data"_s][u"name"_s].toString().startsWith(u"Theirs"))
-            return u"conflict_server_wins"_s;
-        return std::nullopt;
-    });
-    QList<QVariantMap> notices;
-    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted, &sync,
-                     [&](const QString& name, const QVariantMap& info) {
-                         if (name == QLatin1String(APISyncService::kSyncConflictDetected))
-                             notices.append(info);
-                     });
 
     const SyncResult result = run();
 
     EXPECT_TRUE(result.success);
-    EXPECT_EQ(result.itemsPushed, 1);
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0][u"count"_s].toInt(), 2);
-    ASSERT_EQ(sync.conflicts.size(), 2);
-    EXPECT_EQ(sync.conflicts[0][0], u"categories"_s);
-    EXPECT_EQ(sync.conflicts[0][2], u"server"_s);
-    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 3);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(result.itemsPushed, 1) << "the server won the other";
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 3) << "the push, the pull, and the pull from the start";
+    EXPECT_FALSE(bodyOf(sent[2]).contains(u"last_synced_at"_s));
+    EXPECT_EQ(tools->name(), u"Hand tools"_s);
+    EXPECT_EQ(tools->syncStatusRaw(), u"synced"_s);
+    EXPECT_EQ(tools->syncVersion(), 2) << "the version with the content it stands for";
+    EXPECT_EQ(sync.conflicts, (QList<QStringList>{{u"categories"_s, u"srv-1"_s, u"server"_s}}));
+    EXPECT_EQ(server.records(u"categories"_s).value(u"srv-1"_s).data[u"name"_s].toString(), u"Hand tools"_s);
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 2) << "the other machine's only once, as its own";
+}
+
+TEST_F(CloudSyncRun, FieldErrorsBesideAnAcceptedStatusAreRemarksAndTheChangeIsTaken)
+{
+    // The profile's currency is a key the backend's map of it lacks: it
+    // takes the profile and remarks on the key.
+    auto* profile = context().create<QBBusinessSettings>();
+    profile->setBusinessName(u"Marrow & Gear"_s);
+    ASSERT_TRUE(context().save().ok());
+
+    const SyncResult first = run();
+    const SyncResult second = run();
+
+    for (const SyncResult* result : {&first, &second}) {
+        EXPECT_TRUE(result->success);
+        EXPECT_TRUE(result->errors.isEmpty());
+    }
+    EXPECT_EQ(first.itemsPushed, 1);
+    EXPECT_EQ(second.itemsPushed, 0) << "taken once, not sent again";
+    EXPECT_EQ(profile->syncStatusRaw(), u"synced"_s);
+    EXPECT_TRUE(profile->serverId().has_value());
+    EXPECT_EQ(server.changesReceived().size(), 1);
 }
 
 TEST_F(CloudSyncRun, ARefusedChangeIsNamedByItsRecordStaysUnsentAndIsCountedAgainNextRun)
@@ -405,6 +437,44 @@ TEST_F(CloudSyncRun, AnEditWhileItsChangeIsOnTheWayGoesOutNextTime)
     EXPECT_EQ(received[1][u"data"_s][u"quantity"_s].toString(), u"7"_s);
     EXPECT_FALSE(received[1][u"data"_s].toObject().contains(u"name"_s));
     EXPECT_EQ(item->syncStatusRaw(), u"synced"_s);
+}
+
+TEST_F(CloudSyncRun, AnEditDuringARunDoesNotShadowAnotherMachinesChangeOfItsRecord)
+{
+    server.shareBetweenDevices();
+    auto* item = context().create<QBInventoryItem>(u"Hinge"_s, u"HNG-1"_s, 5, Decimal(1), 0, 0);
+    ASSERT_TRUE(context().save().ok());
+    ASSERT_TRUE(run().success);
+    const QString serverId = item->serverId().value_or(QString());
+    server.applyFromDevice(u"other"_s, QJsonObject{{u"entity"_s, u"inventory_items"_s},
+                                                   {u"action"_s, u"update"_s},
+                                                   {u"local_id"_s, u"L1"_s},
+                                                   {u"server_id"_s, serverId},
+                                                   {u"version"_s, 1},
+                                                   {u"data"_s, QJsonObject{{u"quantity"_s, u"40"_s}}}});
+    clock.advance(1000);
+    item->setName(u"Hinge, brass"_s);
+    item->markModified();
+    ASSERT_TRUE(context().save().ok());
+    server.holdNextReply();
+
+    auto pending = sync.performSync(context());
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return backend.heldCount() == 1; }));
+    clock.advance(1000);
+    item->setLocation(u"Drawer 4"_s);
+    item->markModified();
+    ASSERT_TRUE(context().save().ok());
+    backend.release();
+    EXPECT_TRUE(QCoro::waitFor(std::move(pending)).success);
+    EXPECT_TRUE(run().success);
+
+    const QJsonObject held = server.records(u"inventory_items"_s).value(serverId).data;
+    EXPECT_EQ(held[u"quantity"_s].toString(), u"40"_s);
+    EXPECT_EQ(held[u"name"_s].toString(), u"Hinge, brass"_s);
+    EXPECT_EQ(held[u"location"_s].toString(), u"Drawer 4"_s);
+    EXPECT_EQ(item->quantity(), 40) << "the other machine's change is taken, not skipped";
+    EXPECT_EQ(item->syncStatusRaw(), u"synced"_s);
+    EXPECT_TRUE(sync.conflicts.isEmpty()) << "nothing was lost";
 }
 
 TEST_F(CloudSyncRun, ARecordDeletedWhileItsCreateIsOnTheWayIsDeletedThereNextTime)

@@ -124,7 +124,13 @@ TEST_F(CloudSyncSharedMeaning, StoresSeededApartHoldEachBuiltInOnceOnEveryMachin
 {
     ann.edit(seedAsAtFirstLaunch);
     ben.edit(seedAsAtFirstLaunch);
-    syncAll({&ann, &ben, &ann});
+    // A fresh install's first runs: nothing refused, nothing in conflict.
+    for (const Machine* machine : {&ann, &ben, &ann}) {
+        const MachineRun run = machine->sync(addresses());
+        ASSERT_TRUE(run.success);
+        EXPECT_EQ(run.errors, QString());
+        EXPECT_EQ(run.conflicts, QSet<QString>());
+    }
     for (const Machine* machine : {&ann, &ben}) {
         const std::unique_ptr<ModelContainer> container = machine->open();
         ASSERT_TRUE(container);
@@ -136,7 +142,12 @@ TEST_F(CloudSyncSharedMeaning, StoresSeededApartHoldEachBuiltInOnceOnEveryMachin
 
     // Once the second machine has synced again, both hold the server's one
     // copy of each, none of them pushed twice.
-    syncAll({&ben, &ann});
+    for (const Machine* machine : {&ben, &ann}) {
+        const MachineRun run = machine->sync(addresses());
+        ASSERT_TRUE(run.success);
+        EXPECT_EQ(run.errors, QString());
+        EXPECT_EQ(run.conflicts, QSet<QString>());
+    }
     EXPECT_EQ(server.records(u"label_templates"_s).size(), 9);
     EXPECT_EQ(server.records(u"progress_tags"_s).size(), 5);
     EXPECT_EQ(server.records(u"label_designs"_s).size(), 5);
@@ -156,6 +167,45 @@ TEST_F(CloudSyncSharedMeaning, StoresSeededApartHoldEachBuiltInOnceOnEveryMachin
         ASSERT_TRUE(design->labelTemplate()) << qPrintable(design->name());
         EXPECT_TRUE(design->labelTemplate()->serverId()) << qPrintable(design->name());
     }
+}
+
+TEST_F(CloudSyncSharedMeaning, ABuiltInEditedOnTwoMachinesBeforeTheirFirstSyncIsOneRecordEverywhere)
+{
+    const auto seedWithPendingIn = [](const QString& colour) {
+        return [colour](ModelContext& c) {
+            seedAsAtFirstLaunch(c);
+            QBProgressTag* pending = rowNamed<QBProgressTag>(c, u"Pending"_s);
+            ASSERT_TRUE(pending);
+            pending->setColorHex(colour);
+            pending->markModified();
+        };
+    };
+    ann.edit(seedWithPendingIn(u"AA0000"_s));
+    ben.edit(seedWithPendingIn(u"00AA00"_s));
+    QSet<QString> conflicts;
+    for (const Machine* machine : {&ann, &ben, &ann, &ben, &ann}) {
+        const MachineRun run = machine->sync(addresses());
+        ASSERT_TRUE(run.success);
+        EXPECT_EQ(run.errors, QString());
+        conflicts += run.conflicts;
+    }
+
+    const auto annRows = wireRows(ann);
+    EXPECT_EQ(annRows.value(u"progress_tags"_s), wireRows(ben).value(u"progress_tags"_s));
+    EXPECT_EQ(server.records(u"progress_tags"_s).size(), 5);
+    QString pendingId;
+    int pendings = 0;
+    for (auto tag = annRows.value(u"progress_tags"_s).cbegin(); tag != annRows.value(u"progress_tags"_s).cend(); ++tag) {
+        if (tag->value(u"name"_s) == u"Pending"_s) {
+            pendingId = tag.key();
+            ++pendings;
+        }
+    }
+    ASSERT_EQ(pendings, 1);
+    const QString colour = annRows.value(u"progress_tags"_s).value(pendingId).value(u"color_hex"_s);
+    EXPECT_TRUE(colour == u"AA0000"_s || colour == u"00AA00"_s) << qPrintable(colour);
+    EXPECT_EQ(server.records(u"progress_tags"_s).value(pendingId).data[u"color_hex"_s].toString(), colour);
+    EXPECT_TRUE(conflicts.contains(u"progress_tags "_s + pendingId)) << "the two edits met as a conflict";
 }
 
 TEST_F(CloudSyncSharedMeaning, AnEditMadeWhileTheTypeWasSwitchedOffArrivesInTheFirstRunAfterItIsOn)

@@ -31,6 +31,8 @@ struct MachineRun {
     bool success = false;
     int pushed = 0;
     int pulled = 0;
+    // The result's errors joined with "; ", as the run reported them.
+    QString errors;
     // "<entity> <server id>" of each entry of the machine's conflict log.
     QSet<QString> conflicts;
 };
@@ -78,12 +80,13 @@ public:
         start(driver, u"--manager"_s, addresses);
         EXPECT_TRUE(driver.waitForFinished(120'000)) << qPrintable(m_name);
         MachineRun run;
-        static const QRegularExpression resultLine(u"^success=(\\d) pushed=(\\d+) pulled=(\\d+)"_s);
+        static const QRegularExpression resultLine(u"^success=(\\d) pushed=(\\d+) pulled=(\\d+) errors=(.*)$"_s);
         for (const QString& line : QString::fromUtf8(driver.readAllStandardOutput()).split(u'\n')) {
             if (const QRegularExpressionMatch match = resultLine.match(line); match.hasMatch()) {
                 run.success = match.captured(1) == u"1";
                 run.pushed = match.captured(2).toInt();
                 run.pulled = match.captured(3).toInt();
+                run.errors = match.captured(4);
             } else if (line.startsWith(u"conflict "_s)) {
                 run.conflicts.insert(line.section(u' ', 1, 2));
             }

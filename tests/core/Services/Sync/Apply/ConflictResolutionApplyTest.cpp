@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(ConflictResolutionTest, KeepLocalSendsTheRowAgainAboveBothVersions)
+TEST_F(ConflictResolutionTest, KeepLocalSendsTheRowAgainOnTheServersVersionItWasDecidedAgainst)
 {
     struct Case {
         const char* name;
@@ -73,10 +73,10 @@ TEST_F(ConflictResolutionTest, KeepLocalSendsTheRowAgainAboveBothVersions)
         qint64 endVersion;
     };
     const Case cases[] = {
-        {"equal versions", "modified", 4, 4, "modified", 5},
-        {"a newer server version", "modified", 4, 9, "modified", 10},
+        {"equal versions", "modified", 4, 4, "modified", 4},
+        {"a newer server version", "modified", 4, 9, "modified", 9},
         {"no server version", "modified", 4, std::nullopt, "modified", 5},
-        {"a kept tombstone stays a deletion", "deleted", 2, 3, "deleted", 4},
+        {"a kept tombstone stays a deletion", "deleted", 2, 3, "deleted", 3},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -99,7 +99,7 @@ TEST_F(ConflictResolutionTest, KeepLocalSendsTheRowAgainAboveBothVersions)
     }
 }
 
-TEST_F(ConflictResolutionTest, AConflictQueuedInManualModeIsKeptLocallyAboveTheServersVersion)
+TEST_F(ConflictResolutionTest, AConflictQueuedInManualModeIsKeptLocallyOnTheServersVersion)
 {
     APISyncService::manualConflictResolutionSetting().setValue(true);
     QBCategory* row = edited("Local", "C1", 4);
@@ -113,7 +113,7 @@ TEST_F(ConflictResolutionTest, AConflictQueuedInManualModeIsKeptLocallyAboveTheS
     ASSERT_TRUE(sync.applyResolvedConflicts(chosen, context()).ok());
 
     EXPECT_EQ(row->syncStatusRaw(), u"modified"_s);
-    EXPECT_EQ(row->syncVersion(), 5);
+    EXPECT_EQ(row->syncVersion(), 4);
     EXPECT_EQ(row->updatedAt(), kResolvedRowCreated);
     EXPECT_EQ(logged(), (QList<QStringList>{{u"categories"_s, u"C1"_s, u"local"_s}})) << "in place of the pending entry";
     EXPECT_TRUE(sync.pendingConflicts().isEmpty());
@@ -137,7 +137,7 @@ TEST_F(ConflictResolutionTest, KeepLocalOfARecordWithASnapshotSendsAllItHoldsTha
     ASSERT_TRUE(changes.ok());
     ASSERT_EQ(changes.value().size(), 1);
     const CloudSyncChange& sent = changes.value().first();
-    EXPECT_EQ(sent.version, 4);
+    EXPECT_EQ(sent.version, 3);
     EXPECT_EQ(CloudSyncChange::wireText(sent.data.value(u"last_name"_s)), u"Berg"_s) << "the server holds another";
     EXPECT_EQ(CloudSyncChange::wireText(sent.data.value(u"phone"_s)), u"2"_s);
     EXPECT_FALSE(sent.data.contains(u"first_name"_s)) << "the server holds the same";

@@ -68,25 +68,26 @@ TEST_F(CloudChangeReferences, ListsOfTagsNameEachTagByItsServerIdAndWaitForATagW
               QStringList{u"serverId:T1"_s});
 }
 
-TEST_F(CloudChangeReferences, BuiltInsCarryTheirIdentityAndTheUsersRecordsNone)
+TEST_F(CloudChangeReferences, BuiltInsGoWithTheKeysOfTheirTypesMapAlone)
 {
     ModelContext& c = store.context();
     for (std::unique_ptr<QBProgressTag>& tag : QBProgressTag::defaultTags())
         c.insert(std::move(tag));
-    c.create<QBLabelTemplate>(u"Shelf"_s, Decimal(2), Decimal(1), false);
+    for (std::unique_ptr<QBLabelTemplate>& size : QBLabelTemplate::defaultTemplates())
+        c.insert(std::move(size));
     ASSERT_TRUE(c.save().ok());
     const QList<CloudSyncChange> changes = backend.sync.collectLocalChanges(c).valueOr({});
-    QMap<QString, QString> identities;
+    ASSERT_FALSE(changes.isEmpty());
+    // The receiving machine knows a built-in by what its map carries; a
+    // key of this system's own would only draw the server's remarks.
     for (const CloudSyncChange& change : changes) {
-        identities.insert(std::get<QString>(change.data.value(u"name"_s)),
-                          std::get<QString>(change.data.value(u"built_in_identity"_s, QString())));
+        const QStringList keys = change.data.keys();
+        EXPECT_FALSE(keys.contains(u"built_in_identity"_s)) << qPrintable(change.entity);
+        EXPECT_EQ(keys, change.entity == u"progress_tags"_s
+                            ? (QStringList{u"color_hex"_s, u"name"_s})
+                            : (QStringList{u"height_inches"_s, u"is_built_in"_s, u"is_favorite"_s, u"name"_s,
+                                           u"width_inches"_s}));
     }
-    EXPECT_EQ(identities.value(u"Pending"_s),
-              BuiltInRecords::identity(BuiltInRecords::Family::ProgressTag, u"Pending"));
-    EXPECT_EQ(identities.value(u"Canceled"_s),
-              BuiltInRecords::identity(BuiltInRecords::Family::ProgressTag, u"Canceled"));
-    EXPECT_TRUE(identities.contains(u"Shelf"_s));
-    EXPECT_EQ(identities.value(u"Shelf"_s), QString()) << "no key for a size of the user's";
 }
 
 }
