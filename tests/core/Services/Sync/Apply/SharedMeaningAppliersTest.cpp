@@ -92,7 +92,8 @@ TEST_F(ServerChangeTest, TheServersCopyOfABuiltInBecomesTheUntouchedOneOfThisSto
     apply({// By its identity, whatever another machine made of it.
            change("progress_tags", "create", "T1",
                   {{u"name"_s, u"Queued"_s}, {u"color_hex"_s, u"6B7280"_s}, {u"built_in_identity"_s, pendingIdentity}}, 2),
-           // A copy this store changed before it ever went is its own.
+           // A copy this store changed before it ever went is that record
+           // too: its edit meets the server's version as a conflict.
            change("progress_tags", "create", "T2",
                   {{u"name"_s, u"Completed"_s},
                    {u"color_hex"_s, u"22C55E"_s},
@@ -111,13 +112,14 @@ TEST_F(ServerChangeTest, TheServersCopyOfABuiltInBecomesTheUntouchedOneOfThisSto
                    {u"is_built_in"_s, u"false"_s},
                    {u"built_in_identity"_s, QString()}})});
 
-    EXPECT_EQ(rows<QBProgressTag>().size(), 6) << "only the changed copy's comes in beside it";
+    EXPECT_EQ(rows<QBProgressTag>().size(), 5) << "no copy comes in beside its built-in";
     EXPECT_EQ(pending->serverId(), u"T1"_s);
     EXPECT_EQ(pending->name(), u"Queued"_s);
     EXPECT_EQ(pending->tagId(), pendingTagId) << "lists of this store go on naming it";
     EXPECT_EQ(pending->syncStatusRaw(), u"synced"_s);
     EXPECT_EQ(pending->syncVersion(), 2);
-    EXPECT_EQ(completed->serverId(), std::nullopt);
+    EXPECT_EQ(completed->serverId(), u"T2"_s);
+    EXPECT_EQ(completed->tagId(), named(u"Completed"_s)->tagId());
     EXPECT_EQ(rows<QBLabelTemplate>().size(), 10);
     int sizesOfServer = 0;
     for (const QBLabelTemplate* size : rows<QBLabelTemplate>()) {
