@@ -233,17 +233,21 @@ public:
     // hold: SyncManager::performCloudSync holds the manager.
     //
     // A change the server refuses (a status other than the four it is
-    // acted on for, or field errors) leaves its record pending, to go
-    // again next run, and is named in the result's errors, the run still
-    // succeeding. A record waiting for the user's decision on a conflict is
-    // not sent. An edit the server answers "conflict_server_wins" with its
-    // own copy of the record is not thrown away: in manual mode the record
-    // waits for the user with that copy; otherwise, for a record whose
-    // field snapshot says what the server held before, the two are merged
-    // field by field (what only this machine changed goes out again in the
-    // same run, what only the server changed is taken, a field both changed
-    // goes to the server and into the conflict log with both values).
-    // Without that copy or snapshot the server's version wins. A record
+    // acted on for) leaves its record pending, to go again next run, and is
+    // named in the result's errors, the run still succeeding; field errors
+    // beside an accepted status are remarks, logged, and the change is
+    // taken. A record waiting for the user's decision on a conflict is not
+    // sent. An edit the server answers "conflict_server_wins" is not thrown
+    // away: without the server's copy in the result the record keeps its
+    // edit, state and version until the run's pull brings the server's
+    // version (its type pulled again from the start when that pull cannot);
+    // in manual mode it then waits for the user; otherwise, for a record
+    // whose field snapshot says what the server held before, the two are
+    // merged field by field (what only this machine changed goes out again
+    // in the same run, what only the server changed is taken, a field both
+    // changed goes to the server and into the conflict log with both
+    // values, an item's count moved by both adds this machine's movement to
+    // the server's count); the rule decides for the other types. A record
     // lookup that fails while the server's changes are applied fails the
     // run: nothing of the pull is kept and the watermark stays.
     QCoro::Task<SyncResult> performSync(ModelContext& context);
