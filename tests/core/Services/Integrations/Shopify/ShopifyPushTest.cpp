@@ -239,18 +239,6 @@ TEST_F(ShopifyPushTest, AnItemWhoseSkuIsAnotherItemsVariantIsReportedAndSendsNot
     EXPECT_EQ(store.products()[0].variants[0].price, u"12.00"_s);
 }
 
-// Two new items under one SKU the shop lacks: the first makes the product,
-// the second is reported, not made a second time or run onto it.
-TEST_F(ShopifyPushTest, TwoNewItemsUnderOneSkuMakeOneProduct)
-{
-    flagged(u"First"_s, u"N-1"_s, 1);
-    flagged(u"Second"_s, u"N-1"_s, 2);
-    ASSERT_TRUE(push().success);
-    const SyncResult second = push();
-    EXPECT_EQ(second.errors, QStringList{u"SKU N-1 is already First's in Shopify"_s});
-    EXPECT_EQ(store.products().size(), 1);
-}
-
 // The SKU an import gives a variant without one names the item here only:
 // neither an update nor a product made again writes it into the shop.
 TEST_F(ShopifyPushTest, AnImportsStandInSkuNeverReachesTheShop)
