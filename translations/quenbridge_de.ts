@@ -3520,6 +3520,17 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     </message>
 </context>
 <context>
+    <name>ImportMatch</name>
+    <message>
+        <source>Links to %1 by SKU</source>
+        <translation>Wird per SKU mit %1 verknüpft</translation>
+    </message>
+    <message>
+        <source>SKU %1 is on %2 items: imports as a new item</source>
+        <translation>SKU %1 gehört %2 Artikeln: wird als neuer Artikel importiert</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Import from All</source>
@@ -3960,6 +3971,14 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Location %1</source>
         <translation>Standort %1</translation>
+    </message>
+    <message>
+        <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
+        <translation>%1 Es existiert in %2 möglicherweise schon: Das nächste Senden übernimmt es, ohne ein weiteres anzulegen.</translation>
+    </message>
+    <message>
+        <source>SKU %1 is already %2&apos;s in %3</source>
+        <translation>SKU %1 gehört in %3 bereits zu %2</translation>
     </message>
 </context>
 <context>
@@ -5040,6 +5059,18 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Could not listen</source>
         <translation>Warten auf Verbindungen nicht möglich</translation>
+    </message>
+    <message>
+        <source>This window was replaced by a newer one</source>
+        <translation>Dieses Fenster wurde durch ein neueres ersetzt</translation>
+    </message>
+    <message>
+        <source>Nothing was connected here. Finish the connection in the newest window Quenbridge opened.</source>
+        <translation>Hier wurde nichts verbunden. Schließen Sie die Verbindung im neuesten Fenster ab, das Quenbridge geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>the request did not come from the connection Quenbridge is waiting for</source>
+        <translation>die Anfrage stammt nicht von der Verbindung, auf die Quenbridge wartet</translation>
     </message>
 </context>
 <context>

@@ -3520,6 +3520,17 @@ Etiquetas de producción sobrantes: %3
     </message>
 </context>
 <context>
+    <name>ImportMatch</name>
+    <message>
+        <source>Links to %1 by SKU</source>
+        <translation>Se vincula con %1 por su SKU</translation>
+    </message>
+    <message>
+        <source>SKU %1 is on %2 items: imports as a new item</source>
+        <translation>El SKU %1 está en %2 artículos: se importa como artículo nuevo</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Import from All</source>
@@ -3960,6 +3971,14 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Location %1</source>
         <translation>Ubicación %1</translation>
+    </message>
+    <message>
+        <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
+        <translation>%1 Puede que ya exista en %2: el próximo envío lo retoma sin crear otro.</translation>
+    </message>
+    <message>
+        <source>SKU %1 is already %2&apos;s in %3</source>
+        <translation>El SKU %1 ya es de %2 en %3</translation>
     </message>
 </context>
 <context>
@@ -5040,6 +5059,18 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Could not listen</source>
         <translation>No se pudo esperar conexiones</translation>
+    </message>
+    <message>
+        <source>This window was replaced by a newer one</source>
+        <translation>Esta ventana fue sustituida por una más reciente</translation>
+    </message>
+    <message>
+        <source>Nothing was connected here. Finish the connection in the newest window Quenbridge opened.</source>
+        <translation>Aquí no se conectó nada. Termine la conexión en la ventana más reciente que abrió Quenbridge.</translation>
+    </message>
+    <message>
+        <source>the request did not come from the connection Quenbridge is waiting for</source>
+        <translation>la solicitud no procede de la conexión que Quenbridge está esperando</translation>
     </message>
 </context>
 <context>

@@ -3520,6 +3520,17 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
 </context>
 <context>
+    <name>ImportMatch</name>
+    <message>
+        <source>Links to %1 by SKU</source>
+        <translation>Lié à %1 par le SKU</translation>
+    </message>
+    <message>
+        <source>SKU %1 is on %2 items: imports as a new item</source>
+        <translation>Le SKU %1 est porté par %2 articles : importé comme nouvel article</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Import from All</source>
@@ -3960,6 +3971,14 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Location %1</source>
         <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
+        <translation>%1 Il existe peut-être déjà dans %2 : le prochain envoi le reprend sans en créer un autre.</translation>
+    </message>
+    <message>
+        <source>SKU %1 is already %2&apos;s in %3</source>
+        <translation>Le SKU %1 appartient déjà à %2 dans %3</translation>
     </message>
 </context>
 <context>
@@ -5040,6 +5059,18 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Could not listen</source>
         <translation>Impossible d&apos;attendre les connexions</translation>
+    </message>
+    <message>
+        <source>This window was replaced by a newer one</source>
+        <translation>Cette fenêtre a été remplacée par une plus récente</translation>
+    </message>
+    <message>
+        <source>Nothing was connected here. Finish the connection in the newest window Quenbridge opened.</source>
+        <translation>Rien n’a été connecté ici. Terminez la connexion dans la fenêtre la plus récente ouverte par Quenbridge.</translation>
+    </message>
+    <message>
+        <source>the request did not come from the connection Quenbridge is waiting for</source>
+        <translation>la requête ne provient pas de la connexion qu’attend Quenbridge</translation>
     </message>
 </context>
 <context>

@@ -3520,6 +3520,17 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
 </context>
 <context>
+    <name>ImportMatch</name>
+    <message>
+        <source>Links to %1 by SKU</source>
+        <translation>Collegato a %1 tramite lo SKU</translation>
+    </message>
+    <message>
+        <source>SKU %1 is on %2 items: imports as a new item</source>
+        <translation>Lo SKU %1 è su %2 articoli: importato come nuovo articolo</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Import from All</source>
@@ -3960,6 +3971,14 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Location %1</source>
         <translation>Sede %1</translation>
+    </message>
+    <message>
+        <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
+        <translation>%1 Potrebbe già esistere in %2: il prossimo invio lo riprende senza crearne un altro.</translation>
+    </message>
+    <message>
+        <source>SKU %1 is already %2&apos;s in %3</source>
+        <translation>Lo SKU %1 è già di %2 in %3</translation>
     </message>
 </context>
 <context>
@@ -5040,6 +5059,18 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Could not listen</source>
         <translation>Impossibile restare in ascolto</translation>
+    </message>
+    <message>
+        <source>This window was replaced by a newer one</source>
+        <translation>Questa finestra è stata sostituita da una più recente</translation>
+    </message>
+    <message>
+        <source>Nothing was connected here. Finish the connection in the newest window Quenbridge opened.</source>
+        <translation>Qui non è stato collegato nulla. Completa il collegamento nella finestra più recente aperta da Quenbridge.</translation>
+    </message>
+    <message>
+        <source>the request did not come from the connection Quenbridge is waiting for</source>
+        <translation>la richiesta non proviene dal collegamento che Quenbridge sta aspettando</translation>
     </message>
 </context>
 <context>

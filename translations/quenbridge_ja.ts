@@ -3519,6 +3519,17 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     </message>
 </context>
 <context>
+    <name>ImportMatch</name>
+    <message>
+        <source>Links to %1 by SKU</source>
+        <translation>SKU により %1 にリンクします</translation>
+    </message>
+    <message>
+        <source>SKU %1 is on %2 items: imports as a new item</source>
+        <translation>SKU %1 は %2 件の品目にあります：新しい品目として取り込みます</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Import from All</source>
@@ -3959,6 +3970,14 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Location %1</source>
         <translation>ロケーション %1</translation>
+    </message>
+    <message>
+        <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
+        <translation>%1 %2 にすでに存在する可能性があります。次回の送信で、新たに作らずに引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>SKU %1 is already %2&apos;s in %3</source>
+        <translation>SKU %1 は %3 ですでに %2 のものです</translation>
     </message>
 </context>
 <context>
@@ -5039,6 +5058,18 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Could not listen</source>
         <translation>接続を待ち受けできませんでした</translation>
+    </message>
+    <message>
+        <source>This window was replaced by a newer one</source>
+        <translation>このウィンドウは新しいウィンドウに置き換えられました</translation>
+    </message>
+    <message>
+        <source>Nothing was connected here. Finish the connection in the newest window Quenbridge opened.</source>
+        <translation>ここでは何も接続されていません。Quenbridge が開いた最新のウィンドウで接続を完了してください。</translation>
+    </message>
+    <message>
+        <source>the request did not come from the connection Quenbridge is waiting for</source>
+        <translation>このリクエストは Quenbridge が待っている接続からのものではありません</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
+#include "Models/QBProviderCreation.h"
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBShopifyExclusion.h"
 #include "Models/QBSquareExclusion.h"
@@ -65,6 +66,7 @@ const Schema& appSchema()
             &QBSyncQueueEntry::entity(),
             &QBEmailTemplate::entity(),
             &QBSyncPushJournalEntry::entity(),
+            &QBProviderCreation::entity(),
         },
         SchemaVersion{1, 0, 0});
     return schema;

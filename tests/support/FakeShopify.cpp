@@ -41,9 +41,31 @@ qint64 FakeShopify::addProduct(Product product)
         if (variant.inventoryItemId == 0)
             variant.inventoryItemId = m_nextId++;
     }
+    product.handle = freeHandle(product.handle.isEmpty() ? product.title : product.handle);
     m_products.append(product);
     stockAtFirstLocation(product);
     return product.id;
+}
+
+QString FakeShopify::freeHandle(const QString& wanted) const
+{
+    QString base;
+    for (const QChar letter : wanted.toLower()) {
+        if (letter.isLetterOrNumber())
+            base += letter;
+        else if (!base.isEmpty() && !base.endsWith(u'-'))
+            base += u'-';
+    }
+    while (base.endsWith(u'-'))
+        base.chop(1);
+    const auto taken = [this](const QString& handle) {
+        return std::any_of(m_products.cbegin(), m_products.cend(),
+                           [&handle](const Product& product) { return product.handle == handle; });
+    };
+    QString handle = base.isEmpty() ? u"product"_s : base;
+    for (int suffix = 1; taken(handle); ++suffix)
+        handle = base + u'-' + QString::number(suffix);
+    return handle;
 }
 
 void FakeShopify::removeProduct(qint64 productId)
@@ -425,7 +447,7 @@ Json FakeShopify::productSource(const Product& product) const
     return {{"id", gid(ShopifyObject::Product, product.id)},
             {"title", text(product.title)},
             {"descriptionHtml", text(product.descriptionHtml)},
-            {"handle", text(product.title.toLower().replace(u' ', u'-'))},
+            {"handle", text(product.handle)},
             {"status", "ACTIVE"},
             {"variants", std::move(variants)}};
 }

@@ -15,7 +15,8 @@
 
 // A Shopify store for tests, answering as the Admin API 2025-10 documents:
 // GraphQL (products, product, locations, location with its inventory
-// levels, productVariantsBulkUpdate, productSet, inventorySetQuantities,
+// levels, productVariantsBulkUpdate, productSet (an upsert when given an
+// identifier's handle), inventorySetQuantities,
 // inventoryActivate) checked against the schema's own types and priced into
 // a query-cost bucket that refills at its restore rate and throttles what
 // it cannot cover; the REST variant resource; the OAuth token endpoint.
@@ -44,6 +45,8 @@ public:
         QString title;
         QString descriptionHtml;
         QList<Variant> variants;
+        // Made from the title when empty, unique in the store.
+        QString handle{};
     };
     struct Location {
         qint64 id = 0;
@@ -136,6 +139,9 @@ private:
     Json variantSource(const Variant& variant) const;
     Json updateVariants(const FakeGraphQL::Field& field);
     Json createProduct(const FakeGraphQL::Field& field);
+    // A handle no product has yet: `wanted`, or the title's words, with
+    // "-1", "-2"... as the store adds on a clash.
+    QString freeHandle(const QString& wanted) const;
     Json setQuantities(const FakeGraphQL::Field& field);
     Json activate(const FakeGraphQL::Field& field);
     Json locationSource(const Location& location) const;

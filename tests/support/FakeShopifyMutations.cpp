@@ -68,7 +68,20 @@ Json FakeShopify::createProduct(const Field& field)
     const Json none = Json::array();
     for (const Json& option : input.contains("productOptions") ? input["productOptions"] : none)
         options.insert(textOr(option, "name"));
-    Product product{m_nextId++, title, QString::fromStdString(textOr(input, "descriptionHtml")), {}};
+    // With an identifier's handle the product of that handle is updated
+    // in place, its variants keeping their ids where their options match.
+    const Json identifier = field.arguments.count("identifier") ? field.arguments.at("identifier") : Json();
+    const QString byHandle =
+        identifier.is_object() ? QString::fromStdString(textOr(identifier, "handle")) : QString();
+    const auto existing = std::find_if(m_products.begin(), m_products.end(), [&byHandle](const Product& product) {
+        return !byHandle.isEmpty() && product.handle == byHandle;
+    });
+    Product product{existing != m_products.end() ? existing->id : m_nextId++, title,
+                    QString::fromStdString(textOr(input, "descriptionHtml")), {}};
+    product.handle = existing != m_products.end() ? existing->handle
+                                                  : freeHandle(input.contains("handle")
+                                                                   ? QString::fromStdString(textOr(input, "handle"))
+                                                                   : title);
     const Json variants = input.contains("variants") && input["variants"].is_array() ? input["variants"] : none;
     for (size_t i = 0; i < variants.size(); ++i) {
         const Json& entry = variants[i];
@@ -78,8 +91,13 @@ Json FakeShopify::createProduct(const Field& field)
                                "OPTION_DOES_NOT_EXIST");
         }
         Variant variant;
-        variant.id = m_nextId++;
-        variant.inventoryItemId = m_nextId++;
+        if (existing != m_products.end() && qsizetype(i) < existing->variants.size()) {
+            variant.id = existing->variants[qsizetype(i)].id;
+            variant.inventoryItemId = existing->variants[qsizetype(i)].inventoryItemId;
+        } else {
+            variant.id = m_nextId++;
+            variant.inventoryItemId = m_nextId++;
+        }
         variant.sku = QString::fromStdString(textOr(entry, "sku"));
         if (entry.contains("price")) {
             const std::optional<QString> price = moneyText(entry["price"]);
@@ -90,8 +108,12 @@ Json FakeShopify::createProduct(const Field& field)
         }
         product.variants.append(variant);
     }
-    m_products.append(product);
-    stockAtFirstLocation(product);
+    if (existing != m_products.end()) {
+        *existing = product;
+    } else {
+        m_products.append(product);
+        stockAtFirstLocation(product);
+    }
     return {{"product", productSource(product)}, {"userErrors", Json::array()}};
 }
 

@@ -87,6 +87,7 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
           {"redirectNewHandle", "Boolean"}, {"requiresSellingPlan", "Boolean"}, {"seo", "SEOInput"},
           {"status", "ProductStatus"}, {"tags", "[String!]"}, {"templateSuffix", "String"}, {"title", "String"},
           {"variants", "[ProductVariantSetInput!]"}, {"vendor", "String"}}},
+        {"ProductSetIdentifiers", {{"customId", "UniqueMetafieldValueInput"}, {"handle", "String"}, {"id", "ID"}}},
         {"OptionSetInput",
          {{"id", "ID"}, {"linkedMetafield", "LinkedMetafieldCreateInput"}, {"name", "String"}, {"position", "Int"},
           {"values", "[OptionValueSetInput!]"}}},

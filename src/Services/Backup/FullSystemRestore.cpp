@@ -20,6 +20,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
+#include "Models/QBProviderCreation.h"
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBShopifyExclusion.h"
 #include "Models/QBSquareExclusion.h"
@@ -96,7 +97,10 @@ Result<void> FullSystemRestore::removeEverything(ModelContext& context)
     }
     // A cloud chunk still in flight names rows that are gone now: sent again,
     // it would bring back on the server what the store no longer holds.
-    return context.removeAll<QBSyncPushJournalEntry>();
+    if (auto removed = context.removeAll<QBSyncPushJournalEntry>(); !removed)
+        return removed;
+    // A provider creation waiting for its reply names an item that is gone.
+    return context.removeAll<QBProviderCreation>();
 }
 
 Result<void> FullSystemRestore::run(const BackupFile& file, const RestoreLists& lists)

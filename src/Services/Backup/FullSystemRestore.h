@@ -34,8 +34,9 @@ public:
     FullSystemRestore(ModelContext& context, RestoreProgress::Report progress);
 
     // Removes every record of the 27 types, children before their parents,
-    // and the cloud push's chunk in flight; fails with the store's error at
-    // the first removal that fails.
+    // the cloud push's chunk in flight and the provider creations waiting
+    // for their replies; fails with the store's error at the first removal
+    // that fails.
     static Result<void> removeEverything(ModelContext& context);
 
     // The file's lists are read through `lists`, in the order of the restore.

@@ -692,11 +692,14 @@ private:
     void setShopifyTokenRefused(bool refused);
 
     // The state and verifier of the provider's direct attempt in progress,
-    // and its listener, which a newer attempt stops.
+    // and its listener, which a newer attempt stops; the states of the
+    // attempts it replaced, whose consent windows may still send their
+    // redirects.
     struct DirectAttempt {
         std::optional<QString> stateNonce;
         std::optional<QString> codeVerifier;
         std::shared_ptr<LoopbackAuthServer> listener;
+        QStringList replacedStates;
     };
     // What a direct attempt's steps fail with: the text after "Direct OAuth
     // failed: ", or Stopped when a newer attempt took over.

@@ -9,6 +9,7 @@
 #include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/Shared/ProviderDisplayName.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
+#include "Services/Integrations/Shopify/ShopifyVariant.h"
 #include "Services/Integrations/Square/SquareRequests.h"
 
 #include <algorithm>
@@ -82,8 +83,10 @@ QBInventoryItem* newImportedItem(ModelContext& context, const PreviewRow& row, c
 
 Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
 {
-    // Only a variant id links: a row without one looks nothing up, since
-    // every item without a Shopify link would match an absent id.
+    // A variant id links, else the SKU of the one item the shop keeps
+    // under it (not the stand-in a variant without one is given): a row
+    // without an id looks nothing up, since every item without a Shopify
+    // link would match an absent id.
     const std::optional<qint64> variantId = UserInput::wholeNumber(row.id);
     QBInventoryItem* match = nullptr;
     if (variantId) {
@@ -91,6 +94,19 @@ Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
         if (!found)
             return found.error();
         match = found.value();
+    }
+    if (!match && variantId && row.sku != ShopifyVariant::placeholderSku(*variantId)) {
+        const Result<QBInventoryItem*> owner =
+            ImportMatch::unlinkedBySku(context, row.sku, {QBInventoryItem::ShopifyVariantId});
+        if (!owner)
+            return owner.error();
+        if ((match = owner.value())) {
+            match->setShopifyVariantId(variantId);
+            match->setShopifyProductId(row.shopifyProductId);
+            match->setShopifyInventoryItemId(row.shopifyInventoryItemId);
+            // A count it held for an earlier link says nothing of this one.
+            match->setLastShopifySyncedQty(std::nullopt);
+        }
     }
     if (match) {
         if (row.price)
@@ -138,7 +154,19 @@ Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
     Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::SquareVariationId, key);
     if (!found)
         return found.error();
-    if (QBInventoryItem* match = found.value()) {
+    QBInventoryItem* match = found.value();
+    if (!match) {
+        const Result<QBInventoryItem*> owner = ImportMatch::unlinkedBySku(
+            context, row.sku, {QBInventoryItem::SquareCatalogItemId, QBInventoryItem::SquareVariationId});
+        if (!owner)
+            return owner.error();
+        if ((match = owner.value())) {
+            match->setSquareCatalogItemId(row.squareCatalogItemId.value_or(row.id));
+            match->setSquareVariationId(row.squareVariationId);
+            match->setLastSquareSyncedQty(std::nullopt);
+        }
+    }
+    if (match) {
         if (row.price)
             match->setSalePrice(row.price);
         const MergedStock stock = mergedStock(match->quantity(), squareBaseline(*match, remote), remote);

@@ -127,7 +127,10 @@ QStringList ImportPreviewModel::computeChanges(const ImportPreviewItem& item)
 
 QStringList ImportPreviewModel::changeLines(const ImportPreviewItem& item)
 {
-    return item.isNew ? QStringList() : computeChanges(item);
+    QStringList lines = item.matchNote ? QStringList{*item.matchNote} : QStringList();
+    if (!item.isNew)
+        lines.append(computeChanges(item));
+    return lines;
 }
 
 void ImportPreviewModel::toggleSelected(int index)

@@ -61,7 +61,8 @@ public:
     // and cost lines for the figures present on both sides that differ
     // (decimals compared by value and written as their own text).
     static QStringList computeChanges(const ImportPreviewItem& item);
-    // The change lines a row shows: none for a new row.
+    // The lines a row shows: its match note, when it has one, then its
+    // changes (none for a new row).
     static QStringList changeLines(const ImportPreviewItem& item);
 
     void toggleSelected(int index);

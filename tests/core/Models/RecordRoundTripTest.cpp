@@ -22,6 +22,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
+#include "Models/QBProviderCreation.h"
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBShopifyExclusion.h"
 #include "Models/QBSquareExclusion.h"
@@ -428,6 +429,16 @@ const RecordMaker kMakers[] = {
          return context.create<QBSyncPushJournalEntry>(QStringLiteral("2B1C7E0A-5D7F-4E0B-9C51-0F3A2E6B8D11"),
                                                        QByteArray(R"({"changes":[]})"),
                                                        QByteArray(R"({"L-1":{"action":"create"}})"), kCreated);
+     }},
+    {"QBProviderCreation",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* creation = context.create<QBProviderCreation>(QStringLiteral("square"), 42,
+                                                             QStringLiteral("5F0C2E1A-7B3D-4C8E-9A6F-1D2B3C4E5F60"), kCreated);
+         creation->setReplacing(QStringLiteral("GONE-ITEM"));
+         creation->setBody(QByteArray(R"({"idempotency_key":"5F0C"})"));
+         creation->setTemporaryItemId(QStringLiteral("#item_1"));
+         creation->setTemporaryVariationId(QStringLiteral("#var_1"));
+         return creation;
      }},
 };
 

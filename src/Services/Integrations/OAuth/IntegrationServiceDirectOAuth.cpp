@@ -20,6 +20,9 @@ bool usesPkce(const QString& provider)
     return provider != u"shopify";
 }
 
+// States of replaced attempts whose windows are still told apart.
+constexpr qsizetype kReplacedStatesKept = 8;
+
 QString loopbackRedirect(quint16 port)
 {
     return QStringLiteral("http://127.0.0.1:") + QString::number(port);
@@ -42,9 +45,15 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
         co_return false;
     DirectAttempt& attempt = m_directAttempts[provider];
     // A second "Connect" replaces the first, which could otherwise hold the
-    // provider's registered port until its time runs out.
-    if (const std::shared_ptr<LoopbackAuthServer> earlier = attempt.listener)
+    // provider's registered port until its time runs out. The first window
+    // may still be finished; its redirect is then told to use the newest.
+    if (const std::shared_ptr<LoopbackAuthServer> earlier = attempt.listener) {
+        if (attempt.stateNonce)
+            attempt.replacedStates.append(*attempt.stateNonce);
+        while (attempt.replacedStates.size() > kReplacedStatesKept)
+            attempt.replacedStates.removeFirst();
         earlier->stop();
+    }
     attempt.listener = std::make_shared<LoopbackAuthServer>();
     const std::shared_ptr<LoopbackAuthServer> listener = attempt.listener;
 
@@ -52,8 +61,10 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
     // The browser learns what came of its redirect only now, after every check and the exchange.
     listener->answer(failure ? std::optional(directFailureText(*failure)) : std::nullopt);
     listener->stop();
-    if (attempt.listener == listener)
+    if (attempt.listener == listener) {
         attempt.listener.reset();
+        attempt.replacedStates.clear();
+    }
     if (!failure) {
         qCInfo(integrationLogger) << "Connected" << provider << "through direct OAuth";
         co_return true;
@@ -90,6 +101,7 @@ IntegrationService::runDirectAttempt(QString provider, DirectAttempt& attempt)
     // The browser is sent only once something listens for its redirect.
     if (std::optional<OAuthError> notListening = listener->listen(port))
         co_return *notListening;
+    listener->expectState(state, attempt.replacedStates);
     const QString redirectURI = loopbackRedirect(listener->actualPort());
     const std::optional<QUrl> consent = authorizeURL(provider, state, challenge, redirectURI);
     if (!consent)
@@ -190,8 +202,8 @@ std::optional<QUrl> IntegrationService::authorizeURL(const QString& provider, co
 std::optional<OAuthError> IntegrationService::checkCallback(const QString& provider, DirectAttempt& attempt,
                                                             const QMap<QString, QString>& params) const
 {
-    // A refusal ends the attempt whatever else it carries: one that is forged
-    // can do no more than end what a new "Connect" starts again.
+    // The listener lets through only a redirect carrying this attempt's
+    // state, so a refusal here is the provider's answer to this attempt.
     if (const auto refused = params.constFind(QStringLiteral("error")); refused != params.cend()) {
         attempt.stateNonce.reset();
         attempt.codeVerifier.reset();

@@ -1,5 +1,6 @@
 #include "Services/Integrations/OAuth/LoopbackAuthServer.h"
 
+#include "Platform/ConstantTime.h"
 #include "Services/Integrations/IntegrationLogger.h"
 #include "Services/Integrations/OAuth/LoopbackRequest.h"
 
@@ -39,6 +40,19 @@ QByteArray LoopbackAuthServer::failureAnswer(const QString& reason)
 {
     return loopbackPage(tr("Authorization failed: %1").arg(reason),
                         tr("Nothing was connected. You can close this window and try again from Quenbridge."));
+}
+
+QByteArray LoopbackAuthServer::replacedAnswer()
+{
+    return loopbackPage(tr("This window was replaced by a newer one"),
+                        tr("Nothing was connected here. Finish the connection in the newest window Quenbridge "
+                           "opened."));
+}
+
+void LoopbackAuthServer::expectState(const QString& state, const QStringList& replaced)
+{
+    m_state = state;
+    m_replacedStates = replaced;
 }
 
 LoopbackAuthServer::LoopbackAuthServer(QObject* parent) : QObject(parent)
@@ -124,16 +138,36 @@ void LoopbackAuthServer::judge(QTcpSocket* socket)
                                                     : LoopbackRequest::parse(bytes);
     // The redirect waits for its answer until the caller has judged it;
     // the first one ends the wait, so no other can come to take its place.
+    std::optional<QByteArray> reply;
     if (request.verdict == LoopbackRequest::Verdict::Redirect && !m_outcome) {
-        m_redirect = socket;
-        complete(Callback{request.params, m_actualPort});
-        return;
+        reply = strayAnswer(request.params);
+        if (!reply) {
+            m_redirect = socket;
+            complete(Callback{request.params, m_actualPort});
+            return;
+        }
+    } else if (request.verdict == LoopbackRequest::Verdict::NotFound) {
+        reply = notFoundAnswer();
     }
-    if (request.verdict == LoopbackRequest::Verdict::NotFound && socket->state() == QAbstractSocket::ConnectedState) {
-        socket->write(notFoundAnswer());
+    if (reply && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->write(*reply);
         socket->flush();
     }
     socket->disconnectFromHost();
+}
+
+std::optional<QByteArray> LoopbackAuthServer::strayAnswer(const QMap<QString, QString>& params) const
+{
+    if (!m_state)
+        return std::nullopt;
+    const QByteArray state = params.value(QStringLiteral("state")).toUtf8();
+    if (params.contains(QStringLiteral("state")) && equalInConstantTime(state, m_state->toUtf8()))
+        return std::nullopt;
+    for (const QString& replaced : m_replacedStates) {
+        if (params.contains(QStringLiteral("state")) && equalInConstantTime(state, replaced.toUtf8()))
+            return replacedAnswer();
+    }
+    return failureAnswer(tr("the request did not come from the connection Quenbridge is waiting for"));
 }
 
 void LoopbackAuthServer::answer(const std::optional<QString>& failure)

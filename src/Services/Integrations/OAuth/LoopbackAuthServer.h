@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -28,10 +29,13 @@ class QTcpSocket;
 //
 // Binding comes before the wait, so a caller opens the browser only once
 // something listens. The wait ends once: with the first redirect (a GET
-// whose query names "code" or "error"), at the time limit, or when stop()
-// is called. Every other request gets 404 and the wait goes on. The
-// redirect is answered only once the caller has judged it (answer()), so
-// the browser's page says what came of it.
+// whose query names "code" or "error") that carries the attempt's state,
+// at the time limit, or when stop() is called. A redirect with another
+// state gets a failure page (any web page could send one) or, when it is
+// that of an attempt a newer Connect replaced, a page pointing to the
+// newest window; every other request gets 404; the wait goes on after
+// each. The redirect is answered only once the caller has judged it
+// (answer()), so the browser's page says what came of it.
 class LoopbackAuthServer : public QObject {
     Q_OBJECT
 
@@ -55,6 +59,7 @@ public:
     static const QByteArray& notFoundAnswer();
     static QByteArray successAnswer();
     static QByteArray failureAnswer(const QString& reason);
+    static QByteArray replacedAnswer();
 
     explicit LoopbackAuthServer(QObject* parent = nullptr);
     ~LoopbackAuthServer() override;
@@ -64,6 +69,9 @@ public:
     // "Could not create socket" when the system has none to give, and
     // "Could not listen" otherwise. At most once per listener.
     std::optional<OAuthError> listen(quint16 port);
+    // The state of the attempt this listener serves, and those of the
+    // attempts it replaced. Without one, any redirect ends the wait.
+    void expectState(const QString& state, const QStringList& replaced);
     // The port bound; 0 before listen() succeeded.
     quint16 actualPort() const { return m_actualPort; }
 
@@ -87,6 +95,9 @@ private:
     void readFrom(QTcpSocket* socket);
     void judge(QTcpSocket* socket);
     void complete(Outcome outcome);
+    // What a redirect that is not this attempt's is answered; none for the
+    // attempt's own.
+    std::optional<QByteArray> strayAnswer(const QMap<QString, QString>& params) const;
     void closeAll();
 
     QTcpServer m_server;
@@ -96,5 +107,7 @@ private:
     QPointer<QTcpSocket> m_redirect;
     QTimer m_timeout;
     quint16 m_actualPort = 0;
+    std::optional<QString> m_state;
+    QStringList m_replacedStates;
     std::optional<Outcome> m_outcome;
 };

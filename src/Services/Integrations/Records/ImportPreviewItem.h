@@ -37,4 +37,7 @@ struct ImportPreviewItem {
     // its read failed): `quantity` is absent and says nothing, and an
     // import takes no count and no baseline from the row.
     bool quantityUnknown = false;
+    // How the row meets the local items beyond its remote id: linked to an
+    // item by its SKU, or a SKU several items share.
+    std::optional<QString> matchNote;
 };

@@ -1,6 +1,7 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Models/QBInventoryItem.h"
+#include "Services/Integrations/Shared/PendingCreations.h"
 #include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
 #include "Services/Integrations/Shopify/ShopifyReplies.h"
 #include "Services/Integrations/Shopify/ShopifyRequests.h"
@@ -79,14 +80,31 @@ IntegrationService::updateShopifyVariant(QString shop, QString token, qint64 var
 QCoro::Task<ProviderResult<IntegrationService::CreatedShopifyProduct>>
 IntegrationService::createShopifyProduct(QString shop, QString token, const QBInventoryItem& item, SyncFieldPrefs prefs)
 {
-    const QByteArray body = ShopifyRequests::productCreation(item, prefs);
+    // The handle stays with the item until a reply names the product, so a
+    // creation whose reply was lost updates what it made when sent again.
+    const std::optional<qint64> replaced = item.shopifyVariantId();
+    const PendingCreations pending(m_container, QStringLiteral("shopify"), item,
+                                   replaced.value_or(0) != 0 ? std::optional(QString::number(*replaced)) : std::nullopt);
+    const Result<std::optional<PendingCreation>> held = pending.find();
+    if (!held)
+        co_return ProviderFailure(held.error());
+    QString handle;
+    if (held.value()) {
+        handle = held.value()->requestKey;
+    } else {
+        handle = ShopifyRequests::newHandle(item);
+        if (const Result<void> kept = pending.keep({handle, std::nullopt, std::nullopt, std::nullopt}); !kept)
+            co_return ProviderFailure(kept.error());
+    }
+    const QByteArray body = ShopifyRequests::productCreation(item, prefs, handle);
     ProviderResult<ShopifyAdminAPI::Reply> reply =
         co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::ProductCreation, body, Repeat::OnlyWhenRefused);
     if (!reply)
-        co_return reply.error();
+        co_return pending.failed(reply.error(), reply.error().networkFailure(), QStringLiteral("Shopify"));
     ShopifyReplies::Read<ShopifyReplies::CreatedProduct> created = ShopifyReplies::productCreation(reply.value());
     if (!created)
         co_return ProviderFailure(created.error());
+    pending.forget();
     const ShopifyReplies::CreatedProduct& product = created.value();
     co_return CreatedShopifyProduct{product.productId, product.variantId, product.inventoryItemId};
 }

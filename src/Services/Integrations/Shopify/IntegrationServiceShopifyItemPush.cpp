@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shared/ProviderLinkOwners.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 
@@ -89,6 +90,13 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
                 co_return failed(products.error());
             const std::optional<VariantMatch> match = firstVariantWithSku(products.value(), item.sku());
             if (match) {
+                const Result<ProviderLinkOwners> owners =
+                    ProviderLinkOwners::read(context, {QBInventoryItem::ShopifyVariantId});
+                if (!owners)
+                    co_return SyncResult::failure(integration, owners.error().message);
+                if (const std::optional<QString> owner =
+                        owners.value().otherOwner(QBInventoryItem::ShopifyVariantId, match->variantId, item))
+                    co_return SyncResult::failure(integration, ProviderLinkOwners::clash(item.sku(), *owner, integration));
                 takeShopifyIds(item, match->productId, match->variantId, match->inventoryItemId);
                 ProviderResult<std::optional<qint64>> updated =
                     co_await updateShopifyVariant(shop, token, match->variantId, item, prefs, match->inventoryItemId);

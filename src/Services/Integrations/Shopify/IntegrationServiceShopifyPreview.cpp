@@ -45,7 +45,7 @@ ImportPreviewItem shopifyPreviewRow(const ShopifyProduct& product, const Shopify
     ImportPreviewItem row;
     row.id = variantId;
     row.name = product.variantTitle(variant);
-    row.sku = variant.sku.value_or(QStringLiteral("SHPFY-") + variantId);
+    row.sku = variant.sku.value_or(ShopifyVariant::placeholderSku(variant.id));
     row.price = shopifyPrice(variant.price);
     row.quantity = countAtLocation(levels, variant);
     row.barcode = variant.barcode;
@@ -85,6 +85,11 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
         setErrorMessage(provider, previewFailed(levels.error().description()));
         co_return {};
     }
+    const Result<ImportMatch::SkuIndex> skus = ImportMatch::SkuIndex::read(context, {QBInventoryItem::ShopifyVariantId});
+    if (!skus) {
+        setErrorMessage(provider, previewFailed(skus.error().message));
+        co_return {};
+    }
     QList<ImportPreviewItem> rows;
     for (const ShopifyProduct& product : products.value()) {
         const bool isExcluded = excluded.contains(QString::number(product.id));
@@ -101,6 +106,8 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
                 if (!figures.isAbsent(0, 0))
                     row.existingPrice = figures.get<Decimal>(0, 0);
                 row.existingQuantity = figures.get<qint64>(0, 1);
+            } else if (variant.sku) {
+                ImportMatch::offerBySku(row, skus.value());
             }
             rows.append(std::move(row));
         }

@@ -5,6 +5,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shared/ProviderLinkOwners.h"
 #include "Services/Integrations/Shared/ProviderPushPlan.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
@@ -63,6 +64,9 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
         co_return SyncResult::failure(integration, providerPushFailed(plan.error().message));
     const QList<QBInventoryItem*>& items = plan.value().items;
     const QSet<QString>& linkedKeys = plan.value().linkedKeys;
+    Result<ProviderLinkOwners> owners = ProviderLinkOwners::read(context, {QBInventoryItem::ShopifyVariantId});
+    if (!owners)
+        co_return SyncResult::failure(integration, providerPushFailed(owners.error().message));
 
     // Without the store's products an item without its own variant cannot
     // be told from one the store already has: creating it could make a
@@ -112,6 +116,14 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
                 item.setShopifyInventoryItemId(updated.value());
             }
         } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
+            // Another item's variant stays that item's: this one waits for
+            // a SKU of its own, or a link the user makes.
+            if (const std::optional<QString> owner =
+                    owners.value().otherOwner(QBInventoryItem::ShopifyVariantId, match->variantId, item)) {
+                result.errors.append(ProviderLinkOwners::clash(item.sku(), *owner, integration));
+                continue;
+            }
+            owners.value().claim(QBInventoryItem::ShopifyVariantId, match->variantId, item);
             takeShopifyIds(item, match->productId, match->variantId, match->inventoryItemId);
             ProviderResult<std::optional<qint64>> updated =
                 co_await updateShopifyVariant(shop, *token, match->variantId, item, prefs, match->inventoryItemId);
@@ -131,6 +143,7 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
             }
             const CreatedShopifyProduct& product = created.value();
             takeShopifyIds(item, product.productId, product.variantId, product.inventoryItemId);
+            owners.value().claim(QBInventoryItem::ShopifyVariantId, product.variantId, item);
             if (replaced)
                 remade.insert(*replaced, product);
         }

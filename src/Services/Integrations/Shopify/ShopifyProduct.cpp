@@ -4,7 +4,9 @@
 
 QString ShopifyProduct::variantTitle(const ShopifyVariant& variant) const
 {
-    if (variants.size() < 2)
+    // A variant with an empty SKU has no name to add: " — " alone would
+    // trail the title.
+    if (variants.size() < 2 || (variant.sku && variant.sku->isEmpty()))
         return title;
     return title + QStringLiteral(" — ")
            + (variant.sku ? *variant.sku : QStringLiteral("Variant ") + QString::number(variant.id));

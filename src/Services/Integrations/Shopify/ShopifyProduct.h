@@ -19,9 +19,9 @@ struct ShopifyProduct {
     QList<ShopifyVariant> variants;
 
     // How one of its variants is named in previews and lists: the title
-    // alone for a product of one variant; otherwise the title, " — " and
-    // the variant's SKU (an empty one included), or "Variant <id>" for a
-    // variant without a SKU.
+    // alone for a product of one variant or a variant whose SKU is empty;
+    // otherwise the title, " — " and the variant's SKU, or "Variant <id>"
+    // for a variant without a SKU.
     QString variantTitle(const ShopifyVariant& variant) const;
 
     static ShopifyProduct decode(JsonReplyReader& reader);

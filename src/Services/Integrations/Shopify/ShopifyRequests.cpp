@@ -3,7 +3,9 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/JsonField.h"
 #include "Platform/JsonReplyReader.h"
+#include "Platform/UuidText.h"
 #include "Services/Integrations/Shopify/ShopifyGID.h"
+#include "Services/Integrations/Shopify/ShopifyVariant.h"
 
 namespace {
 
@@ -43,8 +45,9 @@ constexpr const char* kVariantUpdateDocument =
     "  }\n"
     "}";
 
-constexpr const char* kProductCreationDocument = "mutation($input: ProductSetInput!) {\n"
-                                                 "  productSet(synchronous: true, input: $input) {\n"
+constexpr const char* kProductCreationDocument =
+    "mutation($identifier: ProductSetIdentifiers, $input: ProductSetInput!) {\n"
+    "  productSet(synchronous: true, identifier: $identifier, input: $input) {\n"
                                                  "    product {\n"
                                                  "      id\n"
                                                  "      variants(first: 1) { nodes { id sku inventoryItem { id } } }\n"
@@ -96,6 +99,15 @@ Json gid(ShopifyObject type, qint64 number)
     return JsonField::toJson(shopifyGID(type, number));
 }
 
+// The SKU the item gives its variant: none while it is still the stand-in
+// its import made.
+std::optional<QString> storeSku(const QBInventoryItem& item)
+{
+    if (item.isShopifyImport() && ShopifyVariant::isPlaceholderSku(item.sku()))
+        return std::nullopt;
+    return item.sku();
+}
+
 }
 
 namespace ShopifyRequests {
@@ -126,7 +138,8 @@ QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryIt
     Json variant = Json::object();
     variant["id"] = gid(ShopifyObject::ProductVariant, variantId);
     // The bulk input has no SKU of its own: it lives on the inventory item.
-    variant["inventoryItem"] = Json::object({{"sku", JsonField::toJson(item.sku())}});
+    if (const std::optional<QString> sku = storeSku(item))
+        variant["inventoryItem"] = Json::object({{"sku", JsonField::toJson(*sku)}});
     if (prefs.syncPrice)
         variant["price"] = JsonField::toJson(priceText(item));
     Json variables = Json::object();
@@ -135,22 +148,43 @@ QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryIt
     return graphQLBody(kVariantUpdateDocument, std::move(variables));
 }
 
-QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs)
+QString newHandle(const QBInventoryItem& item)
+{
+    QString words;
+    for (const QChar letter : item.name().toLower()) {
+        if ((letter >= u'a' && letter <= u'z') || (letter >= u'0' && letter <= u'9'))
+            words += letter;
+        else if (!words.isEmpty() && !words.endsWith(u'-'))
+            words += u'-';
+    }
+    words = words.left(40);
+    while (words.endsWith(u'-'))
+        words.chop(1);
+    const QString mark = UuidText::format(UuidText::random()).left(8).toLower();
+    return (words.isEmpty() ? QStringLiteral("item") : words) + u'-' + mark;
+}
+
+QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs, const QString& handle)
 {
     const QString title = prefs.syncName ? item.name() : item.sku();
     const QString description = prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString();
     Json variant = Json::object();
     variant["optionValues"] = Json::array({Json::object({{"optionName", "Title"}, {"name", "Default Title"}})});
-    variant["sku"] = JsonField::toJson(item.sku());
+    if (const std::optional<QString> sku = storeSku(item))
+        variant["sku"] = JsonField::toJson(*sku);
     if (prefs.syncPrice)
         variant["price"] = JsonField::toJson(priceText(item));
     Json input = Json::object();
+    input["handle"] = JsonField::toJson(handle);
     input["title"] = JsonField::toJson(title);
     input["descriptionHtml"] = JsonField::toJson(description);
     input["productOptions"] = Json::array(
         {Json::object({{"name", "Title"}, {"values", Json::array({Json::object({{"name", "Default Title"}})})}})});
     input["variants"] = Json::array({std::move(variant)});
-    return graphQLBody(kProductCreationDocument, Json::object({{"input", std::move(input)}}));
+    Json variables = Json::object();
+    variables["identifier"] = Json::object({{"handle", JsonField::toJson(handle)}});
+    variables["input"] = std::move(input);
+    return graphQLBody(kProductCreationDocument, std::move(variables));
 }
 
 QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity)

@@ -21,11 +21,17 @@ QByteArray productsPage(const std::optional<QString>& cursor);
 // One product's variants after `cursor`, 100 a page (203 points).
 QByteArray productVariantsPage(qint64 productId, const QString& cursor);
 // The variant's SKU (on its inventory item) and, when prices take part,
-// its price, on the item's product.
+// its price, on the item's product. A SKU that is still the stand-in the
+// item's import made is never sent, here or in a creation.
 QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryItem& item, const SyncFieldPrefs& prefs);
 // A product with one default variant carrying the item's SKU and, when
-// prices take part, its price.
-QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs);
+// prices take part, its price, set under `handle`: sent again, it updates
+// the product the first one made instead of making another.
+QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs, const QString& handle);
+// A handle for the item's product, drawn once per creation: its name in
+// lower-case letters and digits joined by "-", then 8 random hex digits,
+// so no other product of the shop has it.
+QString newHandle(const QBInventoryItem& item);
 // The on-hand count at the location becomes `quantity`, whatever it was.
 QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
 // Stocks the inventory item at the location, with no quantity of its own:

@@ -2,6 +2,8 @@
 
 #include "Platform/JsonField.h"
 
+#include <QRegularExpression>
+
 ShopifyVariant ShopifyVariant::decode(JsonReplyReader& reader)
 {
     ShopifyVariant variant;
@@ -24,4 +26,15 @@ JsonReplyReader::Json ShopifyVariant::toJson() const
     JsonField::putPresent(object, "inventory_quantity", inventoryQuantity);
     JsonField::putPresent(object, "inventory_item_id", inventoryItemId);
     return object;
+}
+
+QString ShopifyVariant::placeholderSku(qint64 variantId)
+{
+    return QStringLiteral("SHPFY-") + QString::number(variantId);
+}
+
+bool ShopifyVariant::isPlaceholderSku(const QString& sku)
+{
+    static const QRegularExpression placeholder(QStringLiteral("^SHPFY-[0-9]+$"));
+    return placeholder.match(sku).hasMatch();
 }

@@ -25,4 +25,10 @@ struct ShopifyVariant {
     JsonReplyReader::Json toJson() const;
 
     bool operator==(const ShopifyVariant&) const = default;
+
+    // The SKU an import gives a variant the store holds none for:
+    // "SHPFY-" and the variant's id. It names the item here only: the store
+    // never takes it, or the next import would read it as the variant's own.
+    static QString placeholderSku(qint64 variantId);
+    static bool isPlaceholderSku(const QString& sku);
 };

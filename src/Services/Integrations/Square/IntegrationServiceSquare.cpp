@@ -7,6 +7,7 @@
 #include "Platform/JsonReply.h"
 #include "Platform/ServiceErrorBody.h"
 #include "Platform/UuidText.h"
+#include "Services/Integrations/Shared/PendingCreations.h"
 #include "Services/Integrations/Shared/ProviderJsonReply.h"
 #include "Services/Integrations/Square/SquareItemUpdate.h"
 #include "Services/Integrations/Square/SquareRequests.h"
@@ -207,16 +208,32 @@ QCoro::Task<ProviderResult<IntegrationService::CreatedSquareItem>>
 IntegrationService::createSquareCatalogItem(QString baseURL, QString token, const QBInventoryItem& item,
                                             SyncFieldPrefs prefs)
 {
-    const SquareRequests::SquareNewItemIds sent = SquareRequests::SquareNewItemIds::fresh();
-    const NetworkResult<RawReply> reply =
-        co_await bearerRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
-                               SquareRequests::itemCreation(item, prefs, sent));
+    // A creation whose reply was lost goes again byte for byte under its
+    // key, which Square answers with what the first one made.
+    const PendingCreations pending(m_container, QStringLiteral("square"), item, item.squareCatalogItemId());
+    const Result<std::optional<PendingCreation>> held = pending.find();
+    if (!held)
+        co_return ProviderFailure(held.error());
+    SquareRequests::SquareNewItemIds sent = SquareRequests::SquareNewItemIds::fresh();
+    QByteArray body;
+    if (const std::optional<PendingCreation>& again = held.value();
+        again && again->body && again->temporaryItemId && again->temporaryVariationId) {
+        sent = {again->requestKey, *again->temporaryItemId, *again->temporaryVariationId};
+        body = *again->body;
+    } else {
+        body = SquareRequests::itemCreation(item, prefs, sent);
+        if (const Result<void> kept = pending.keep({sent.idempotencyKey, body, sent.itemId, sent.variationId}); !kept)
+            co_return ProviderFailure(kept.error());
+    }
+    const NetworkResult<RawReply> reply = co_await bearerRequest(baseURL + QStringLiteral("/v2/catalog/object"),
+                                                                 QStringLiteral("POST"), token, body);
     if (!reply)
-        co_return creationFailure(reply.failure());
+        co_return pending.failed(creationFailure(reply.failure()), &reply.failure(), QStringLiteral("Square"));
     const ProviderResult<SquareUpsertResponse> decoded =
         decodedProviderReply<SquareUpsertResponse>(reply.value().body);
     if (!decoded)
         co_return decoded.error();
+    pending.forget();
     const SquareUpsertResponse& created = decoded.value();
     // A "#" id stored on the item would send every later write after an
     // object that never exists.

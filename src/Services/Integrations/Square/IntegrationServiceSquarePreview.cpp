@@ -145,6 +145,12 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
         co_return {};
     }
 
+    const Result<ImportMatch::SkuIndex> skus = ImportMatch::SkuIndex::read(
+        context, {QBInventoryItem::SquareCatalogItemId, QBInventoryItem::SquareVariationId});
+    if (!skus) {
+        setErrorMessage(provider, previewFailed(skus.error().message));
+        co_return {};
+    }
     QList<ImportPreviewItem> rows;
     rows.reserve(variationIds.size());
     for (const SquareCatalogObject* item : std::as_const(live)) {
@@ -158,6 +164,8 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
             if (!row.isNew) {
                 row.existingPrice = match->salePrice;
                 row.existingQuantity = match->quantity;
+            } else {
+                ImportMatch::offerBySku(row, skus.value());
             }
             rows.append(std::move(row));
         }

@@ -4,6 +4,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Integrations/Shared/ProviderLinkOwners.h"
 #include "Services/Integrations/Shared/ProviderPushPlan.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 
@@ -54,6 +55,21 @@ bool lookupFoundItemGone(const ProviderFailure& failure)
     return error && error->kind() == NetworkError::Kind::HttpError && error->statusCode() == 404;
 }
 
+// The item standing for the catalog item or the variation, when it is
+// another than `item`.
+std::optional<QString> squareOwner(const ProviderLinkOwners& owners, const SquareIds& ids, const QBInventoryItem& item)
+{
+    if (std::optional<QString> owner = owners.otherOwner(QBInventoryItem::SquareCatalogItemId, ids.catalogId, item))
+        return owner;
+    return owners.otherOwner(QBInventoryItem::SquareVariationId, ids.variationId, item);
+}
+
+void claimSquare(ProviderLinkOwners& owners, const SquareIds& ids, const QBInventoryItem& item)
+{
+    owners.claim(QBInventoryItem::SquareCatalogItemId, ids.catalogId, item);
+    owners.claim(QBInventoryItem::SquareVariationId, ids.variationId, item);
+}
+
 // The counts a run sets at the end, each with the item whose pushed
 // quantity follows it once Square has taken it.
 struct SquareCountsToSet {
@@ -89,6 +105,10 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
         co_return SyncResult::failure(integration, providerPushFailed(plan.error().message));
     const QList<QBInventoryItem*>& items = plan.value().items;
     const QSet<QString>& linkedKeys = plan.value().linkedKeys;
+    Result<ProviderLinkOwners> owners = ProviderLinkOwners::read(
+        context, {QBInventoryItem::SquareCatalogItemId, QBInventoryItem::SquareVariationId});
+    if (!owners)
+        co_return SyncResult::failure(integration, providerPushFailed(owners.error().message));
 
     // Without the catalog an item without its own catalog item cannot be
     // told from one Square already has under its SKU: creating it could
@@ -132,6 +152,13 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
                 countedVariation = item.squareVariationId();
             }
         } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
+            // Another item's catalog item stays that item's: this one waits
+            // for a SKU of its own, or a link the user makes.
+            if (const std::optional<QString> owner = squareOwner(owners.value(), *match, item)) {
+                result.errors.append(ProviderLinkOwners::clash(item.sku(), *owner, integration));
+                continue;
+            }
+            claimSquare(owners.value(), *match, item);
             create = false;
             item.setSquareCatalogItemId(match->catalogId);
             item.setSquareVariationId(match->variationId);
@@ -153,6 +180,7 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
             }
             item.setSquareCatalogItemId(created.value().catalogId);
             item.setSquareVariationId(created.value().variationId);
+            claimSquare(owners.value(), created.value(), item);
             countedVariation = created.value().variationId;
         }
         ++result.itemsPushed;

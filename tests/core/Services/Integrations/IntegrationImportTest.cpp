@@ -555,3 +555,80 @@ TEST_F(IntegrationImport, AnImportThatChangesASyncedItemMarksItModifiedAndCloudS
         EXPECT_EQ(std::get<QString>(sent->data.value(u"sale_price"_s)), u"12"_s) << keyed.provider;
     }
 }
+
+// A shop whose products carry the SKUs of items it keeps here: each row
+// takes the one unlinked item with its SKU, a SKU two items share comes in
+// as a new item, and importing again makes nothing more.
+TEST_F(IntegrationImport, ARowTakesTheOneUnlinkedItemOfItsSkuAndASharedSkuComesInNew)
+{
+    for (const QString& provider : {u"shopify"_s, u"square"_s}) {
+        const bool shopify = provider == u"shopify";
+        item(u"Mug"_s, u"M-1"_s, 15);
+        item(u"Bowl A"_s, u"B-2"_s, 1);
+        item(u"Bowl B"_s, u"B-2"_s, 2);
+        QBInventoryItem* elsewhere = item(u"Cup"_s, u"C-3"_s, 4);
+        if (shopify)
+            elsewhere->setShopifyVariantId(900);
+        else
+            elsewhere->setSquareVariationId(u"V-900"_s);
+        save();
+        QList<ImportPreviewItem> rows;
+        for (const auto& [id, sku] : {std::pair{u"501"_s, u"M-1"_s}, {u"502"_s, u"B-2"_s}, {u"503"_s, u"C-3"_s}}) {
+            ImportPreviewItem row = importRow(id, provider, 12);
+            row.sku = sku;
+            if (shopify) {
+                row.shopifyProductId = 77;
+                row.shopifyInventoryItemId = id.toLongLong() + 1000;
+            } else {
+                row.id = u"V-"_s + id;
+                row.squareVariationId = row.id;
+                row.squareCatalogItemId = u"ITEM-"_s + id;
+            }
+            rows.append(row);
+        }
+
+        for (int round = 1; round <= 2; ++round) {
+            const SyncResult result = import(rows, provider);
+            ASSERT_TRUE(result.success) << provider.toStdString();
+            EXPECT_EQ(result.itemsPulled, 3);
+            const QList<QBInventoryItem*> items = storedItems();
+            ASSERT_EQ(items.size(), 6) << provider.toStdString() << ", round " << round;
+            const QBInventoryItem* mug = items[0];
+            EXPECT_EQ(mug->quantity(), 15) << "a first link takes the count as its baseline";
+            if (shopify) {
+                EXPECT_EQ(mug->shopifyVariantId(), 501);
+                EXPECT_EQ(mug->shopifyProductId(), 77);
+                EXPECT_EQ(mug->shopifyInventoryItemId(), 1501);
+                EXPECT_EQ(mug->lastShopifySyncedQty(), 12);
+                EXPECT_FALSE(items[1]->shopifyVariantId() || items[2]->shopifyVariantId());
+                EXPECT_EQ(items[4]->shopifyVariantId(), 502);
+                EXPECT_EQ(items[5]->shopifyVariantId(), 503) << "C-3's one item stands for another variant";
+            } else {
+                EXPECT_EQ(mug->squareVariationId(), u"V-501"_s);
+                EXPECT_EQ(mug->squareCatalogItemId(), u"ITEM-501"_s);
+                EXPECT_EQ(mug->lastSquareSyncedQty(), 12);
+                EXPECT_FALSE(items[1]->squareVariationId() || items[2]->squareVariationId());
+                EXPECT_EQ(items[4]->squareVariationId(), u"V-502"_s);
+                EXPECT_EQ(items[5]->squareVariationId(), u"V-503"_s);
+            }
+            EXPECT_EQ(items[4]->sku(), u"B-2"_s);
+            EXPECT_EQ(items[5]->sku(), u"C-3"_s);
+        }
+        for (QBInventoryItem* made : storedItems())
+            context().remove(made);
+        save();
+    }
+}
+
+TEST_F(IntegrationImport, AShopifyRowsStandInSkuLinksNoItem)
+{
+    item(u"Odd"_s, u"SHPFY-42"_s, 3);
+    save();
+    ImportPreviewItem row = shopifyRow(42, 5);
+    row.sku = u"SHPFY-42"_s;
+    ASSERT_TRUE(import({row}, u"shopify"_s).success);
+    const QList<QBInventoryItem*> items = storedItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items[0]->shopifyVariantId());
+    EXPECT_EQ(items[1]->shopifyVariantId(), 42);
+}

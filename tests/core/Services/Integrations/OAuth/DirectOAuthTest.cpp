@@ -172,18 +172,8 @@ TEST_F(DirectOAuthTest, GoogleConnectsThroughTheLoopbackWithPkceAndItsClientSecr
     EXPECT_TRUE(browser.visits().first()->answer.contains("Connected — you can close this window"));
 }
 
-TEST_F(DirectOAuthTest, AWrongStateMissingSecretOrTakenPortFailsBeforeAnyToken)
+TEST_F(DirectOAuthTest, AMissingSecretOrTakenPortFailsBeforeAnyToken)
 {
-    browser.consent = [](const QUrl&) -> std::optional<QString> { return u"code=4%2F0Ab-code&state=forged"_s; };
-    EXPECT_EQ(connectGoogle().value_or(u"<none>"_s),
-              u"Direct OAuth failed: Token exchange failed: OAuth state mismatch — possible CSRF attack"_s);
-    EXPECT_EQ(token("google", "accessToken"), u"<none>"_s);
-    EXPECT_FALSE(access.stateNonce(u"google"_s));
-    EXPECT_FALSE(access.codeVerifier(u"google"_s));
-    EXPECT_TRUE(google.requests().isEmpty());
-    EXPECT_FALSE(service->googleConnected());
-
-    browser.opened.clear();
     keychain.clearProviderTokens(u"dev.google"_s);
     EXPECT_EQ(connectGoogle().value_or(u"<none>"_s),
               u"Direct OAuth failed: Missing credentials: Google Client ID and Secret required"_s);
@@ -229,7 +219,9 @@ TEST_F(DirectOAuthTest, StrangersOnTheLoopbackNeitherDelayNorEndTheWait)
     EXPECT_TRUE(browser.visits().at(0)->answer.isEmpty()) << "the silent client is never answered";
 }
 
-TEST_F(DirectOAuthTest, ASecondAttemptEndsTheFirstSilentlyAndConnects)
+// Two Connects at once, the first window finished first: its redirect is
+// told to use the newest window, and the newest attempt connects.
+TEST_F(DirectOAuthTest, ASecondAttemptEndsTheFirstSilentlyAndTheNewestConnects)
 {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
@@ -239,12 +231,49 @@ TEST_F(DirectOAuthTest, ASecondAttemptEndsTheFirstSilentlyAndConnects)
 
     QCoro::Task<std::optional<QUrl>> first = fixedPort->connectURL(u"google"_s);
     ASSERT_EQ(browser.opened.size(), 1) << "the first attempt waits on its consent page";
-    consentAtGoogle();
+    const QString firstState = pageItem(browser.opened.at(0), "state");
+    std::shared_ptr<LoopbackBrowser::Visit> firstWindow;
+    browser.consent = [&](const QUrl& page) -> std::optional<QString> {
+        firstWindow = browser.send(registered, LoopbackBrowser::redirectRequest(
+                                                   registered, u"code=4%2F0Ab-old&state="_s + firstState));
+        google.authorize(u"4/0Ab-code"_s, pageItem(page, "code_challenge"), pageItem(page, "redirect_uri"));
+        return u"state="_s + pageItem(page, "state") + u"&code=4%2F0Ab-code"_s;
+    };
     EXPECT_EQ(connect(*fixedPort, u"google"_s).value_or(u"<none>"_s), u"<none>"_s);
     EXPECT_TRUE(fixedPort->googleConnected());
     EXPECT_EQ(pageItem(browser.opened.at(1), "redirect_uri"), u"http://127.0.0.1:"_s + QString::number(registered));
+    ASSERT_TRUE(firstWindow);
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return firstWindow->closed; }));
+    EXPECT_EQ(firstWindow->answer, LoopbackAuthServer::replacedAnswer());
     EXPECT_FALSE(QCoro::waitFor(std::move(first)));
     EXPECT_FALSE(fixedPort->errorMessage()) << "the replaced attempt says nothing";
+}
+
+// Any web page can send the loopback port a redirect: one without this
+// attempt's state gets a failure page and the Connect goes on waiting,
+// until the provider's own redirect connects.
+TEST_F(DirectOAuthTest, AForgedRedirectLeavesTheConnectWaitingAndTheRealOneConnects)
+{
+    QList<std::shared_ptr<LoopbackBrowser::Visit>> forged;
+    browser.consent = [&](const QUrl& page) -> std::optional<QString> {
+        const quint16 port = quint16(QUrl(pageItem(page, "redirect_uri")).port());
+        for (const QString& query : {u"code=4%2F0Ab-evil&state=forged"_s, u"error=access_denied"_s,
+                                     u"error=access_denied&state=forged"_s})
+            forged.append(browser.send(port, LoopbackBrowser::redirectRequest(port, query)));
+        google.authorize(u"4/0Ab-code"_s, pageItem(page, "code_challenge"), pageItem(page, "redirect_uri"));
+        return u"state="_s + pageItem(page, "state") + u"&code=4%2F0Ab-code"_s;
+    };
+    EXPECT_EQ(connectGoogle().value_or(u"<none>"_s), u"<none>"_s);
+    EXPECT_TRUE(service->googleConnected());
+    ASSERT_EQ(forged.size(), 3);
+    for (const std::shared_ptr<LoopbackBrowser::Visit>& visit : std::as_const(forged)) {
+        ASSERT_TRUE(TestWaiting::waitUntil([&] { return visit->closed; }));
+        EXPECT_EQ(visit->answer, LoopbackAuthServer::failureAnswer(
+                                     u"the request did not come from the connection Quenbridge is waiting for"_s))
+            << visit->sent.toStdString();
+    }
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return browser.visits().last()->closed; }));
+    EXPECT_EQ(browser.visits().last()->answer, LoopbackAuthServer::successAnswer());
 }
 
 TEST_F(DirectOAuthTest, SquareExchangesItsVerifierAsJsonAndKeepsEveryToken)
@@ -335,10 +364,6 @@ TEST_F(DirectOAuthTest, ShopifyConnectsOnlyWithItsSignatureAndItsOwnShopHost)
 TEST_F(DirectOAuthTest, ARefusedOrDeclinedRedirectEndsTheWaitAtOnceAndTheBrowserPageSaysWhy)
 {
     const std::unique_ptr<IntegrationService> patient = makeService(0, std::chrono::hours(1));
-    const auto forgedState = [this] {
-        browser.consent = [](const QUrl&) -> std::optional<QString> { return u"code=4%2F0Ab-code&state=forged"_s; };
-        return u"google"_s;
-    };
     const auto badSignature = [this] {
         useShopify();
         consentAtShopify(QLatin1String(kShop));
@@ -359,7 +384,6 @@ TEST_F(DirectOAuthTest, ARefusedOrDeclinedRedirectEndsTheWaitAtOnceAndTheBrowser
         QString reason;
     };
     const QList<Case> cases{
-        {"forged state", forgedState, u"Token exchange failed: OAuth state mismatch — possible CSRF attack"_s},
         {"bad HMAC", badSignature, u"Token exchange failed: Shopify HMAC validation failed — callback may be forged"_s},
         {"declined", refusedWith(u"access_denied"_s), u"Authorization was declined (access_denied)"_s},
         {"markup", refusedWith(u"%3Cb%3Edenied%3C%2Fb%3E"_s), u"Authorization was declined (<b>denied</b>)"_s},

@@ -75,7 +75,7 @@ TEST_F(ShopifyImportPreview, EveryVariantIsARowNamedAsTheStoreHasIt)
     EXPECT_EQ(rows[2].shopifyProductId, lamp);
 }
 
-TEST_F(ShopifyImportPreview, OnlyTheVariantIdLinksAndExcludedProductsComeUnticked)
+TEST_F(ShopifyImportPreview, TheVariantIdOrTheOneUnlinkedItemOfItsSkuLinksAndExcludedProductsComeUnticked)
 {
     const auto [mug, lamp] = mugAndLamp();
     QBInventoryItem* linked = db.context().insert(item(u"Local mug"_s, u"OTHER"_s, 3));
@@ -93,10 +93,45 @@ TEST_F(ShopifyImportPreview, OnlyTheVariantIdLinksAndExcludedProductsComeUnticke
     EXPECT_EQ(rows[1].existingPrice, Decimal::fromString(u"18.5"));
     EXPECT_EQ(rows[1].existingQuantity, 3);
     EXPECT_FALSE(rows[1].existingUnitCost);
-    EXPECT_TRUE(rows[2].isNew) << "a SKU alone does not link";
+    EXPECT_FALSE(rows[1].matchNote) << "linked by its id";
+    EXPECT_FALSE(rows[2].isNew) << "the one item the shop keeps under L-1";
+    EXPECT_EQ(rows[2].existingQuantity, 1);
+    EXPECT_EQ(rows[2].matchNote, u"Links to Local lamp by SKU"_s);
     EXPECT_TRUE(rows[0].selected && rows[1].selected);
     EXPECT_FALSE(rows[2].selected) << "its product is excluded";
     EXPECT_EQ(db.context().fetchCount<QBInventoryItem>().value(), 2) << "the preview writes nothing";
+}
+
+TEST_F(ShopifyImportPreview, ASkuSeveralItemsCarryOrALinkedItemsSkuLinksNothing)
+{
+    mugAndLamp();
+    db.context().insert(item(u"Lamp A"_s, u"L-1"_s, 1));
+    db.context().insert(item(u"Lamp B"_s, u"L-1"_s, 2));
+    QBInventoryItem* elsewhere = db.context().insert(item(u"Mug of another variant"_s, u"M-1"_s, 5));
+    elsewhere->setShopifyVariantId(999);
+    // Its stand-in is no SKU: the variant without one links nothing.
+    db.context().insert(item(u"Stand-in"_s, u"SHPFY-42"_s, 1));
+    save();
+
+    const QList<ImportPreviewItem> rows = preview();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].isNew) << "M-1's one item stands for another variant";
+    EXPECT_FALSE(rows[0].matchNote);
+    EXPECT_TRUE(rows[1].isNew);
+    EXPECT_FALSE(rows[1].matchNote);
+    EXPECT_TRUE(rows[2].isNew);
+    EXPECT_FALSE(rows[2].existingQuantity);
+    EXPECT_EQ(rows[2].matchNote, u"SKU L-1 is on 2 items: imports as a new item"_s);
+}
+
+TEST_F(ShopifyImportPreview, AVariantWithAnEmptySkuIsNamedByItsProductAlone)
+{
+    store.addProduct({0, u"Tea"_s, {}, {{0, QString(), u"3.00"_s, std::nullopt, 0}, {0, u"T-2"_s, u"3.00"_s, std::nullopt, 0}}});
+    const QList<ImportPreviewItem> rows = preview();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].name, u"Tea"_s);
+    EXPECT_EQ(rows[0].sku, QString()) << "an empty SKU stays empty";
+    EXPECT_EQ(rows[1].name, u"Tea — T-2"_s);
 }
 
 TEST_F(ShopifyImportPreview, AFailedReadGivesNoRowsAndSaysWhyWhileMissingSettingsSayNothing)

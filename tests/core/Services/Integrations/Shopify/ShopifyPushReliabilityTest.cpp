@@ -1,5 +1,7 @@
 #include "ShopifyPushFixture.h"
 
+#include "Models/QBProviderCreation.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -120,7 +122,9 @@ TEST_F(ShopifyPushReliabilityTest, ACreationWhoseReplyIsLostGoesOnceStopsTheRunA
     EXPECT_FALSE(stopped.success);
     EXPECT_EQ(stopped.itemsPushed, 0);
     EXPECT_EQ(stopped.errors, QStringList{u"Push failed: The connection was lost before the server answered; it may "
-                                          u"have carried out the request, so it was not sent again."_s});
+                                          u"have carried out the request, so it was not sent again. It may "
+                                          u"already exist in Shopify: the next push takes it up without making "
+                                          u"another."_s});
     EXPECT_FALSE(stored(u"Bolt"_s)->shopifyVariantId());
 
     const SyncResult next = push();
@@ -133,4 +137,35 @@ TEST_F(ShopifyPushReliabilityTest, ACreationWhoseReplyIsLostGoesOnceStopsTheRunA
     EXPECT_EQ(bolt->shopifyProductId(), made.id);
     EXPECT_EQ(bolt->shopifyVariantId(), made.variants.constFirst().id);
     EXPECT_EQ(store.onHand(made.variants.constFirst().inventoryItemId, workshop), 4);
+}
+
+// Without a SKU nothing in the shop names the item: the handle it was
+// created under does, so the next run updates the product it made.
+TEST_F(ShopifyPushReliabilityTest, ACreationWithoutSkuWhoseReplyIsLostMakesOneProductWhateverTheRuns)
+{
+    workshop = store.addLocation({0, u"Workshop"_s, true});
+    flagged(u"Handmade Bowl"_s, QString(), 3);
+    store.fail(u"productSet"_s, {Fault::Kind::AppliedThenDropped});
+
+    const SyncResult stopped = push();
+    EXPECT_FALSE(stopped.success);
+    ASSERT_EQ(stopped.errors.size(), 1);
+    EXPECT_TRUE(stopped.errors[0].contains(u"It may already exist in Shopify"_s)) << stopped.errors[0].toStdString();
+    ASSERT_EQ(store.products().size(), 1);
+
+    const SyncResult next = push();
+    ASSERT_TRUE(next.success) << next.summary().toStdString();
+    ASSERT_EQ(store.products().size(), 1) << "the same handle updates what the lost reply made";
+    const FakeShopify::Product made = store.products().constFirst();
+    EXPECT_EQ(made.title, u"Handmade Bowl"_s);
+    QBInventoryItem* bowl = stored(u"Handmade Bowl"_s);
+    EXPECT_EQ(bowl->shopifyProductId(), made.id);
+    EXPECT_EQ(bowl->shopifyVariantId(), made.variants.constFirst().id);
+    EXPECT_EQ(store.onHand(made.variants.constFirst().inventoryItemId, workshop), 3);
+    EXPECT_EQ(db.context().fetchCount<QBProviderCreation>().value(), 0) << "a confirmed creation is forgotten";
+
+    // A later creation is a new one, under a handle of its own.
+    flagged(u"Handmade Bowl"_s, QString(), 1);
+    ASSERT_TRUE(push().success);
+    EXPECT_EQ(store.products().size(), 2);
 }

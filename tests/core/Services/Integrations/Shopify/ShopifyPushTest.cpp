@@ -204,3 +204,64 @@ TEST_F(ShopifyPushTest, TheBaselineFollowsOnlyStockTheShopHolds)
     EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 1) << "only the first run's creation sent stock";
     EXPECT_EQ(db.context().fetch<QBSyncConfig>().value().constFirst()->lastPushAt(), Clock::now());
 }
+
+// A second item under a SKU another item's variant holds never takes that
+// variant: it is reported and waits, and the other item's product stays
+// its own, run after run and in the single-item push alike.
+TEST_F(ShopifyPushTest, AnItemWhoseSkuIsAnotherItemsVariantIsReportedAndSendsNothing)
+{
+    QBInventoryItem* blue = listed(u"Blue Mug"_s, u"D-1"_s, 5);
+    blue->setSalePrice(Decimal(12));
+    QBInventoryItem* red = flagged(u"Red Mug"_s, u"D-1"_s, 3);
+    red->setSalePrice(Decimal(9));
+    save();
+    const qint64 blueVariant = *blue->shopifyVariantId();
+
+    for (int run = 1; run <= 2; ++run) {
+        const SyncResult result = push();
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.errors, QStringList{u"SKU D-1 is already Blue Mug's in Shopify"_s}) << "run " << run;
+        EXPECT_EQ(result.itemsPushed, 1);
+    }
+    const QList<FakeShopify::Product> products = store.products();
+    ASSERT_EQ(products.size(), 1) << "nothing is made for Red Mug";
+    EXPECT_EQ(products[0].variants[0].price, u"12.00"_s) << "Blue Mug's price, never Red Mug's";
+    const QBInventoryItem* waiting = stored(u"Red Mug"_s);
+    EXPECT_FALSE(waiting->shopifyVariantId() || waiting->shopifyProductId());
+    EXPECT_FALSE(waiting->lastShopifySyncedQty());
+    EXPECT_EQ(stored(u"Blue Mug"_s)->shopifyVariantId(), blueVariant);
+
+    QBInventoryItem* again = stored(u"Red Mug"_s);
+    const SyncResult single = pushItem(again);
+    EXPECT_FALSE(single.success);
+    EXPECT_EQ(single.errors, QStringList{u"SKU D-1 is already Blue Mug's in Shopify"_s});
+    EXPECT_EQ(store.products().size(), 1);
+    EXPECT_EQ(store.products()[0].variants[0].price, u"12.00"_s);
+}
+
+// The SKU an import gives a variant without one names the item here only:
+// neither an update nor a product made again writes it into the shop.
+TEST_F(ShopifyPushTest, AnImportsStandInSkuNeverReachesTheShop)
+{
+    store.addProduct({0, u"Tea"_s, {}, {{0, QString(), u"3.00"_s, std::nullopt, 0, true}}});
+    const qint64 variantId = store.products().constFirst().variants.constFirst().id;
+    const QList<ImportPreviewItem> rows = QCoro::waitFor(service->fetchShopifyPreview());
+    ASSERT_TRUE(QCoro::waitFor(service->importSelectedItems(rows, u"shopify"_s)).success);
+    EXPECT_EQ(stored(u"Tea"_s)->sku(), u"SHPFY-"_s + QString::number(variantId));
+
+    ASSERT_TRUE(push().success);
+    store.removeProduct(store.products().constFirst().id);
+    const SyncResult remade = push();
+    ASSERT_TRUE(remade.success) << remade.summary().toStdString();
+    ASSERT_EQ(store.products().size(), 1);
+    EXPECT_TRUE(store.products().constFirst().variants.constFirst().sku.isEmpty());
+    int writes = 0;
+    for (const FakeShopify::GraphQLRequest& request : store.graphQLRequests()) {
+        if (request.operation != u"productVariantsBulkUpdate" && request.operation != u"productSet")
+            continue;
+        ++writes;
+        ASSERT_TRUE(request.variables);
+        EXPECT_EQ(request.variables->dump().find("SHPFY-"), std::string::npos) << request.variables->dump();
+    }
+    EXPECT_GE(writes, 2) << "an update and a creation went out";
+}

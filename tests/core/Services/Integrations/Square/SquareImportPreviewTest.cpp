@@ -205,3 +205,22 @@ TEST_F(SquareImportPreviewTest, OnlyALiveItemMatches)
     EXPECT_TRUE(seen[1].isNew);
     EXPECT_EQ(seen[1].existingQuantity, std::nullopt);
 }
+
+TEST_F(SquareImportPreviewTest, TheOneUnlinkedItemOfAVariationsSkuLinksAndASharedSkuIsNamed)
+{
+    catalogItem(u"Mug"_s, u"MUG-1"_s);
+    catalogItem(u"Cup"_s, u"CUP-1"_s);
+    db.context().create<QBInventoryItem>(u"Mug here"_s, u"MUG-1"_s, 15, Decimal(1), 0, 0);
+    db.context().create<QBInventoryItem>(u"Cup A"_s, u"CUP-1"_s, 1, Decimal(1), 0, 0);
+    db.context().create<QBInventoryItem>(u"Cup B"_s, u"CUP-1"_s, 2, Decimal(1), 0, 0);
+    save();
+
+    const QList<ImportPreviewItem> seen = preview();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_FALSE(seen[0].isNew);
+    EXPECT_EQ(seen[0].existingQuantity, 15);
+    EXPECT_EQ(seen[0].matchNote, u"Links to Mug here by SKU"_s);
+    EXPECT_TRUE(seen[1].isNew);
+    EXPECT_FALSE(seen[1].existingQuantity);
+    EXPECT_EQ(seen[1].matchNote, u"SKU CUP-1 is on 2 items: imports as a new item"_s);
+}

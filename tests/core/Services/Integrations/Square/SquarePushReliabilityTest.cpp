@@ -1,5 +1,6 @@
 #include "SquarePushFixture.h"
 
+#include "Models/QBProviderCreation.h"
 #include "Services/Integrations/Square/SquareRequests.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,34 @@ TEST_F(SquarePushReliabilityTest, RepeatedRunsBringSquareAndTheCatalogInStepDesp
     ASSERT_TRUE(again.success) << again.summary().toStdString();
     EXPECT_EQ(listings(), before);
     EXPECT_EQ(before.value(changed).count, u"40"_s);
+}
+
+// A creation Square carried out but never answered, for an item without a
+// SKU: however many runs fail after it, the kept key and body make Square
+// answer with the one item made.
+TEST_F(SquarePushReliabilityTest, ACreationWithoutSkuWhoseReplyIsLostMakesOneItemWhateverTheRuns)
+{
+    flagged(u"Handmade Bowl"_s, QString(), 3);
+    square.fail(Endpoint::CatalogUpsert, {Fault::Kind::AppliedThenDropped});
+    for (int refused = 0; refused < 8; ++refused)
+        square.fail(Endpoint::CatalogUpsert, {Fault::Kind::ServerError});
+
+    SyncResult result;
+    int runs = 0;
+    do {
+        result = push();
+        ++runs;
+        if (!result.success) {
+            EXPECT_TRUE(result.errors.last().contains(u"It may already exist in Square"_s))
+                << result.errors.last().toStdString();
+        }
+    } while (!result.success && runs < 12);
+    ASSERT_TRUE(result.success) << result.summary().toStdString();
+    EXPECT_GT(runs, 1) << "the faults outlast one run";
+    const QList<Json> items = liveItems();
+    ASSERT_EQ(items.size(), 1);
+    const QBInventoryItem* bowl = stored(u"Handmade Bowl"_s);
+    EXPECT_EQ(bowl->squareCatalogItemId(), QString::fromStdString(items[0]["id"].get<std::string>()));
+    EXPECT_EQ(countAt(*bowl->squareVariationId()), u"3"_s);
+    EXPECT_EQ(db.context().fetchCount<QBProviderCreation>().value(), 0) << "a confirmed creation is forgotten";
 }

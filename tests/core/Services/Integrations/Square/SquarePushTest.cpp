@@ -245,3 +245,30 @@ TEST_F(SquarePushTest, AnItemMarkedDeletedSendsNothingButStillStandsForItsSource
     EXPECT_EQ(creations(), 0);
     EXPECT_TRUE(liveItems().isEmpty());
 }
+
+// A second item under a SKU another item's variation holds never takes
+// that catalog item: it is reported and waits, and the catalog item keeps
+// the other item's name and price.
+TEST_F(SquarePushTest, AnItemWhoseSkuIsAnotherItemsVariationIsReportedAndSendsNothing)
+{
+    QBInventoryItem* blue = listed(u"Blue Mug"_s, u"D-1"_s, 5);
+    QBInventoryItem* red = flagged(u"Red Mug"_s, u"D-1"_s, 3);
+    red->setSalePrice(Decimal(9));
+    save();
+    const QString blueItem = *blue->squareCatalogItemId();
+
+    for (int run = 1; run <= 2; ++run) {
+        const SyncResult result = push();
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.errors, QStringList{u"SKU D-1 is already Blue Mug's in Square"_s}) << "run " << run;
+        EXPECT_EQ(result.itemsPushed, 1);
+    }
+    ASSERT_EQ(liveItems().size(), 1) << "nothing is made for Red Mug";
+    const Json object = square.catalogObject(blueItem).value();
+    EXPECT_EQ(object["item_data"]["name"], "Blue Mug");
+    EXPECT_EQ(object["item_data"]["variations"][0]["item_variation_data"]["price_money"]["amount"], 1200);
+    EXPECT_EQ(countAt(*blue->squareVariationId()), u"5"_s);
+    const QBInventoryItem* waiting = stored(u"Red Mug"_s);
+    EXPECT_FALSE(waiting->squareCatalogItemId() || waiting->squareVariationId());
+    EXPECT_FALSE(waiting->lastSquareSyncedQty());
+}
