@@ -33,6 +33,15 @@ Wait throttledWait(const Reply& reply)
     return std::chrono::milliseconds(qint64(std::ceil(seconds * 1000)));
 }
 
+// The bucket hears how long each wait took by the clock.
+QCoro::Task<> sleepNotingClock(ShopifyCostBucket& bucket, ProviderRequestPolicy::Sleeper sleeper,
+                               std::chrono::milliseconds wait)
+{
+    const QDateTime before = Clock::now();
+    co_await sleeper(wait);
+    bucket.noteSlept(wait, std::chrono::milliseconds(before.msecsTo(Clock::now())));
+}
+
 OAuthError invalidShop(const QString& shop)
 {
     return OAuthError::tokenExchangeFailed(QStringLiteral("Invalid shop hostname: ") + shop);
@@ -45,8 +54,7 @@ ShopifyAdminAPI::ShopifyAdminAPI(NetworkService& network, Origin origin, Provide
     : m_network(network),
       m_origin(std::move(origin)),
       m_policy([this, sleeper = std::move(sleeper)](std::chrono::milliseconds wait) {
-          m_bucket.noteSlept(wait);
-          return sleeper(wait);
+          return sleepNotingClock(m_bucket, sleeper, wait);
       }),
       m_tokenAnswer(std::move(tokenAnswer))
 {
@@ -109,8 +117,10 @@ QCoro::Task<NetworkResult<Reply>> ShopifyAdminAPI::attemptGraphQL(QString shop, 
                                                                   NetworkService::Fields headers, QByteArray body,
                                                                   ProviderRequestPolicy::Repeat repeat)
 {
-    const std::chrono::milliseconds wait = m_bucket.waitBefore(shop, operation, Clock::now());
-    if (wait.count() > 0)
+    // Nothing goes out before the bucket holds the cost: a wait that ended
+    // early is waited out.
+    for (std::chrono::milliseconds wait = m_bucket.waitBefore(shop, operation, Clock::now()); wait.count() > 0;
+         wait = m_bucket.waitBefore(shop, operation, Clock::now()))
         co_await m_policy.sleeper()(wait);
     NetworkResult<RawReply> raw =
         co_await m_network.rawRequest(url, QStringLiteral("POST"), headers, body, std::nullopt, std::nullopt,

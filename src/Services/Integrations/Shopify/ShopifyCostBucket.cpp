@@ -13,6 +13,12 @@ void ShopifyCostBucket::note(const QString& shop, ShopifyOperation operation, co
     m_states.insert(shop, State{*cost.available, *cost.maximum, *cost.restoreRate, at, m_slept});
 }
 
+void ShopifyCostBucket::noteSlept(std::chrono::milliseconds wait, std::chrono::milliseconds clockSeen)
+{
+    if (clockSeen * 2 < wait)
+        m_slept += wait;
+}
+
 std::chrono::milliseconds ShopifyCostBucket::waitBefore(const QString& shop, ShopifyOperation operation,
                                                         const QDateTime& now) const
 {
@@ -20,8 +26,7 @@ std::chrono::milliseconds ShopifyCostBucket::waitBefore(const QString& shop, Sho
     const auto lastCost = m_lastCosts.constFind({shop, int(operation)});
     if (state == m_states.cend() || lastCost == m_lastCosts.cend())
         return std::chrono::milliseconds(0);
-    const qint64 clockPassed = state->at.msecsTo(now);
-    const qint64 passed = std::max(clockPassed, qint64((m_slept - state->sleptBefore).count()));
+    const qint64 passed = state->at.msecsTo(now) + qint64((m_slept - state->sleptBefore).count());
     const double needed = std::min(*lastCost, state->maximum);
     const double estimated = std::min(state->maximum, state->available + state->restoreRate * double(passed) / 1000);
     if (estimated >= needed)

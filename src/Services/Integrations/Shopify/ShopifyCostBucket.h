@@ -20,9 +20,12 @@ public:
     // Takes the costs of a reply of `operation` from `shop`, received `at`.
     void note(const QString& shop, ShopifyOperation operation, const ShopifyReplies::QueryCost& cost,
               const QDateTime& at);
-    // Time spent waiting by the caller's sleeper counts as time passed,
-    // even when that sleeper does not wait on the clock.
-    void noteSlept(std::chrono::milliseconds wait) { m_slept += wait; }
+    // A wait of the caller's sleeper, during which the clock moved by
+    // `clockSeen`. A sleeper that waits on the clock is trusted to the clock
+    // alone: a timer that fires early leaves the rest still to wait. One the
+    // clock hardly saw (a sleeper that does not wait on the clock) counts
+    // its whole wait as time passed.
+    void noteSlept(std::chrono::milliseconds wait, std::chrono::milliseconds clockSeen);
     // How long `operation` should wait at `now`; zero when nothing is
     // known or the bucket covers it.
     std::chrono::milliseconds waitBefore(const QString& shop, ShopifyOperation operation, const QDateTime& now) const;
