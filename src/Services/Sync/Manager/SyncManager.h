@@ -218,6 +218,8 @@ Q_SIGNALS:
     void showingCloudPullPreviewChanged(bool showing);
     void showingConflictResolutionChanged(bool showing);
     void pendingCloudPreviewChanged();
+    // A tick of the automatic sync is over, whatever it ran or found not due.
+    void autoSyncChecked();
 
 private:
     friend class SyncHold;

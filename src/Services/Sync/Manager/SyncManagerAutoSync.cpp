@@ -139,6 +139,11 @@ void SyncManager::restartAutoSyncTimer()
 
 QCoro::Task<> SyncManager::checkAndRunAutoSync(std::shared_ptr<const bool> stopped)
 {
+    // Said on every way out, once the tick's work, or its lack, is known.
+    struct CheckOver {
+        SyncManager& manager;
+        ~CheckOver() { Q_EMIT manager.autoSyncChecked(); }
+    } over{*this};
     if (isSyncing() || !m_container)
         co_return;
     ModelContainer& container = *m_container;

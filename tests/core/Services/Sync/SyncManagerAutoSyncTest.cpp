@@ -225,16 +225,20 @@ TEST_F(AutoSync, AfterAQuitTheStoredTimesDecideWhatIsDue)
         calls.append(provider + u" again"_s);
         return answered(SyncResult{providerDisplayName(provider), true, 1, 0, {}, {}, Clock::now()});
     });
+    int ticks = 0;
+    QObject::connect(&restarted, &SyncManager::autoSyncChecked, [&] { ++ticks; });
     clock.advance(899'000);
     restarted.restartAutoSyncIfNeeded(store.context());
-    QTest::qWait(6 * int(kShortTick.count()));
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return ticks >= 3; }));
     EXPECT_EQ(calls.size(), 1);
     EXPECT_EQ(syncRequests().size(), requests) << "900 s from the stored lastSyncedAt";
 
     clock.advance(901'000);
-    EXPECT_TRUE(TestWaiting::waitUntil([&] { return calls.size() == 2 && syncRequests().size() == requests + 1; }));
+    EXPECT_TRUE(TestWaiting::waitUntil([&] { return calls.size() == 2 && restarted.lastCloudResult().has_value(); }));
     restarted.stopAutoSync();
     EXPECT_EQ(calls.last(), u"google again"_s);
+    EXPECT_EQ(syncRequests().size(), requests + 1);
+    EXPECT_TRUE(restarted.lastCloudResult()->success);
 }
 
 TEST_F(AutoSync, RestartingTwiceLeavesOneTimerAFullIntervalAway)
