@@ -48,11 +48,28 @@ WalCheckpointer::~WalCheckpointer()
     sqlite3_close(m_checkpointer);
 }
 
-int WalCheckpointer::afterCommit(void* self, sqlite3*, const char*, int pagesInLog)
+int WalCheckpointer::afterCommit(void* self, sqlite3*, const char* database, int pagesInLog)
 {
-    if (pagesInLog >= kPagesBeforeCheckpoint)
-        static_cast<WalCheckpointer*>(self)->request();
+    auto* checkpointer = static_cast<WalCheckpointer*>(self);
+    if (pagesInLog >= kPagesBeforeWriterCheckpoint)
+        checkpointer->checkpointByWriter(database);
+    else if (pagesInLog >= kPagesBeforeCheckpoint)
+        checkpointer->request();
     return SQLITE_OK;
+}
+
+// Once the thread's copy under way is over, so the two never meet: the
+// writer's copy waits for readers still on older pages (as long as its
+// busy timeout lets it) and empties the log. A copy that cannot finish now
+// (a reader that stays, a full disk) leaves it to the next commit.
+void WalCheckpointer::checkpointByWriter(const char* database)
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return !m_copying; });
+    m_requested = false;
+    const int rc = sqlite3_wal_checkpoint_v2(m_writer, database, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        qCWarning(lcCheckpoint) << "Checkpoint failed:" << sqlite3_errmsg(m_writer);
 }
 
 void WalCheckpointer::request()
@@ -72,6 +89,7 @@ void WalCheckpointer::run()
         if (m_stopping)
             return;
         m_requested = false;
+        m_copying = true;
         lock.unlock();
         // Passive: copies what no reader still needs and never holds up the
         // writer; what is left waits for the next request or the close.
@@ -83,5 +101,7 @@ void WalCheckpointer::run()
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             qCWarning(lcCheckpoint) << "Checkpoint failed:" << sqlite3_errmsg(m_checkpointer);
         lock.lock();
+        m_copying = false;
+        m_wake.notify_all();
     }
 }

@@ -22,6 +22,12 @@ public:
     // The log size, in pages, past which a commit asks for a checkpoint
     // (SQLite's own default).
     static constexpr int kPagesBeforeCheckpoint = 1000;
+    // Past this the writer copies the log back itself after its commit and
+    // empties it. Saves that follow one another faster than the copies
+    // behind them never leave the log wholly copied when the next begins,
+    // and a log starts over only then: a shop grown in many saves would
+    // otherwise leave a log of gigabytes beside its store.
+    static constexpr int kPagesBeforeWriterCheckpoint = 16 * kPagesBeforeCheckpoint;
 
     // Null when the store file cannot be opened a second time; the writer
     // then keeps checkpointing by itself.
@@ -34,6 +40,7 @@ private:
     WalCheckpointer(sqlite3* writer, sqlite3* checkpointer);
     static int afterCommit(void* self, sqlite3* writer, const char* database, int pagesInLog);
     void request();
+    void checkpointByWriter(const char* database);
     void run();
 
     sqlite3* m_writer;
@@ -41,6 +48,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_requested = false;
+    bool m_copying = false;
     bool m_stopping = false;
     std::thread m_thread;
 };
