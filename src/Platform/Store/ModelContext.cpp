@@ -580,8 +580,15 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
             return naming(*record, moved.error());
     }
     // Removals first: a record made in place of a removed one, with the same
-    // unique value, must find that value free.
-    for (PersistentModel* record : m_removed) {
+    // unique value, must find that value free. The store's cascade takes an
+    // owner's rows as stored, so rows removed here that went with a removed
+    // owner (or were let go of it first) leave before it.
+    std::vector<PersistentModel*> removals = m_removed;
+    const Schema& schema = m_container.schema();
+    std::stable_sort(removals.begin(), removals.end(), [&schema](const PersistentModel* a, const PersistentModel* b) {
+        return schema.cascadeDepth(a->entity()) > schema.cascadeDepth(b->entity());
+    });
+    for (PersistentModel* record : removals) {
         if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
             return naming(*record, removed.error());
     }

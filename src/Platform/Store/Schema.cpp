@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 DeleteRule ruleForLink(const EntityDescriptor& source, const FieldDescriptor& link)
@@ -42,6 +44,29 @@ Schema::Schema(QList<const EntityDescriptor*> entities, SchemaVersion version)
             }
         }
     }
+    for (const EntityDescriptor* entity : std::as_const(m_entities)) {
+        QList<const EntityDescriptor*> walked;
+        settleCascadeDepth(*entity, walked);
+    }
+}
+
+int Schema::settleCascadeDepth(const EntityDescriptor& entity, QList<const EntityDescriptor*>& walked)
+{
+    if (const auto settled = m_cascadeDepths.constFind(&entity); settled != m_cascadeDepths.cend())
+        return *settled;
+    // A type that goes with itself, or around a circle, counts each type once.
+    if (walked.contains(&entity))
+        return 0;
+    walked.append(&entity);
+    int depth = 0;
+    for (int i = 0; i < entity.fieldCount(); ++i) {
+        const FieldDescriptor& field = entity.field(i);
+        if (field.isLink() && ruleForLink(entity, field) == DeleteRule::Cascade && &field.linkTarget() != &entity)
+            depth = std::max(depth, settleCascadeDepth(field.linkTarget(), walked) + 1);
+    }
+    walked.removeLast();
+    m_cascadeDepths.insert(&entity, depth);
+    return depth;
 }
 
 bool Schema::contains(const EntityDescriptor& entity) const

@@ -26,10 +26,16 @@ public:
     const QList<IncomingLink>& incomingLinks(const EntityDescriptor& target) const;
     // The inverse link field (on the list's target type) of a to-many list.
     int inverseField(const EntityDescriptor& owner, int listIndex) const;
+    // How many cascading links lie between the type and a type that goes
+    // with nothing: a type's rows go with those of a lower rank.
+    int cascadeDepth(const EntityDescriptor& entity) const { return m_cascadeDepths.value(&entity); }
 
 private:
     QList<const EntityDescriptor*> m_entities;
     SchemaVersion m_version;
     QHash<const EntityDescriptor*, QList<IncomingLink>> m_incoming;
     QHash<const EntityDescriptor*, QList<int>> m_inverseFields;
+    QHash<const EntityDescriptor*, int> m_cascadeDepths;
+
+    int settleCascadeDepth(const EntityDescriptor& entity, QList<const EntityDescriptor*>& walked);
 };
