@@ -11,6 +11,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be set aside: %1</source>
+        <translation>Die Antwort des Servers konnte nicht zwischengespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -2083,6 +2087,22 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>%1: “%2” here, “%3” on the server</source>
         <translation>%1: „%2“ hier, „%3“ auf dem Server</translation>
     </message>
+    <message>
+        <source>%1 — server wins</source>
+        <translation>%1 — Server gewinnt</translation>
+    </message>
+    <message>
+        <source>%1 — this machine wins</source>
+        <translation>%1 — dieser Rechner gewinnt</translation>
+    </message>
+    <message>
+        <source>%1 — merged</source>
+        <translation>%1 — zusammengeführt</translation>
+    </message>
+    <message>
+        <source>%1 — waiting for your choice</source>
+        <translation>%1 — wartet auf Ihre Wahl</translation>
+    </message>
 </context>
 <context>
     <name>CloudSyncSettingsView</name>
@@ -2239,6 +2259,273 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Nachbestellmenge</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Units per Package</source>
+        <translation>Einheiten pro Packung</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serialisiert</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Großhandel</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Großhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>Last Square Quantity</source>
+        <translation>Letzte Square-Menge</translation>
+    </message>
+    <message>
+        <source>Last Shopify Quantity</source>
+        <translation>Letzte Shopify-Menge</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Kopfzeile / AGB</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Kunden-E-Mail</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Kundentelefon</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Kundenfirma</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Kundenadresse</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Angefragt am</translation>
+    </message>
+    <message>
+        <source>Email Sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Manufactured Date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>DBA Name</source>
+        <translation>Handelsname</translation>
+    </message>
+    <message>
+        <source>Use DBA</source>
+        <translation>Handelsnamen verwenden</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Sender Email</source>
+        <translation>Absender-E-Mail</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Auftragsnummer</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Stored (%1)</source>
+        <translation>Gespeichert (%1)</translation>
     </message>
 </context>
 <context>
@@ -3315,6 +3602,58 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Total Value</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Reorder Qty</source>
+        <translation>Nachbestellmenge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serialisiert</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Großhandel</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Sheets</translation>
+    </message>
 </context>
 <context>
     <name>FloatingFormPanel</name>
@@ -3629,6 +3968,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Cost: %1</source>
         <translation>Kosten: %1</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>im Betrieb gelöscht</translation>
     </message>
 </context>
 <context>
@@ -3973,12 +4316,56 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <translation>Standort %1</translation>
     </message>
     <message>
+        <source>Stock counts could not be read: %1; no stock was sent</source>
+        <translation>Lagerbestände konnten nicht gelesen werden: %1; es wurde kein Bestand gesendet</translation>
+    </message>
+    <message>
+        <source>“%1”: Square counts %2 there, a figure with a fraction: its stock was left as it stands on both sides</source>
+        <translation>„%1“: Square zählt dort %2, eine Zahl mit Nachkommastellen: der Bestand blieb auf beiden Seiten, wie er ist</translation>
+    </message>
+    <message>
+        <source>No Square location is chosen: no stock counts were sent</source>
+        <translation>Kein Square-Standort gewählt: es wurden keine Bestände gesendet</translation>
+    </message>
+    <message>
         <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
         <translation>%1 Es existiert in %2 möglicherweise schon: Das nächste Senden übernimmt es, ohne ein weiteres anzulegen.</translation>
     </message>
     <message>
         <source>SKU %1 is already %2&apos;s in %3</source>
         <translation>SKU %1 gehört in %3 bereits zu %2</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; has no title where &quot;%3&quot; belongs; nothing was read or written there</source>
+        <translation>Spalte %1 der Tabelle „%2“ hat keinen Titel, wo „%3“ hingehört; dort wurde nichts gelesen oder geschrieben</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; is headed &quot;%3&quot; where &quot;%4&quot; belongs; nothing was read or written there</source>
+        <translation>Spalte %1 der Tabelle „%2“ ist mit „%3“ überschrieben, wo „%4“ hingehört; dort wurde nichts gelesen oder geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; left as it was</source>
+        <translation>%1 „%2“ ist keine Zahl; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Internal SKU %1 is row %2&apos;s; offered as an item of its own</source>
+        <translation>Die interne SKU %1 gehört zu Zeile %2; als eigener Artikel angeboten</translation>
+    </message>
+    <message>
+        <source>Repeats the Internal SKU %1 of row %2; left unticked</source>
+        <translation>Wiederholt die interne SKU %1 aus Zeile %2; nicht angehakt</translation>
+    </message>
+    <message>
+        <source>repeats the Internal SKU %1 of row %2; not applied</source>
+        <translation>wiederholt die interne SKU %1 aus Zeile %2; nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Serial %1 is on rows %2 of &quot;%3&quot;; imported once, from row %4</source>
+        <translation>Seriennummer %1 steht in den Zeilen %2 von „%3“; einmal importiert, aus Zeile %4</translation>
     </message>
 </context>
 <context>
@@ -6652,6 +7039,17 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     </message>
 </context>
 <context>
+    <name>ServerChangeSpool</name>
+    <message>
+        <source>The server&apos;s changes could not be set aside: %1</source>
+        <translation>Die Änderungen des Servers konnten nicht zwischengespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s changes could not be set aside: no private temporary folder could be made.</source>
+        <translation>Die Änderungen des Servers konnten nicht zwischengespeichert werden: Es ließ sich kein privater temporärer Ordner anlegen.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSections</name>
     <message>
         <source>Business Profile</source>
@@ -6772,6 +7170,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>The chosen Shopify location no longer exists</source>
         <translation>Der gewählte Shopify-Standort existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>The inventory item no longer exists in Shopify</source>
+        <translation>Der Inventarartikel existiert in Shopify nicht mehr</translation>
     </message>
 </context>
 <context>

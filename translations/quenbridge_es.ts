@@ -11,6 +11,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be set aside: %1</source>
+        <translation>La respuesta del servidor no se pudo guardar aparte: %1</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -2083,6 +2087,22 @@ Etiquetas de producción sobrantes: %3
         <source>%1: “%2” here, “%3” on the server</source>
         <translation>%1: «%2» aquí, «%3» en el servidor</translation>
     </message>
+    <message>
+        <source>%1 — server wins</source>
+        <translation>%1 — gana el servidor</translation>
+    </message>
+    <message>
+        <source>%1 — this machine wins</source>
+        <translation>%1 — gana este equipo</translation>
+    </message>
+    <message>
+        <source>%1 — merged</source>
+        <translation>%1 — combinado</translation>
+    </message>
+    <message>
+        <source>%1 — waiting for your choice</source>
+        <translation>%1 — espera tu elección</translation>
+    </message>
 </context>
 <context>
     <name>CloudSyncSettingsView</name>
@@ -2239,6 +2259,273 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de reorden</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Cantidad de reorden</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>Units per Package</source>
+        <translation>Unidades por paquete</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializado</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Mayorista</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Artículo mayorista</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+    <message>
+        <source>Last Square Quantity</source>
+        <translation>Última cantidad en Square</translation>
+    </message>
+    <message>
+        <source>Last Shopify Quantity</source>
+        <translation>Última cantidad en Shopify</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Encabezado / Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Teléfono del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Empresa del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Fecha solicitada</translation>
+    </message>
+    <message>
+        <source>Email Sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de control</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Manufactured Date</source>
+        <translation>Fecha de fabricación</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>DBA Name</source>
+        <translation>Nombre comercial</translation>
+    </message>
+    <message>
+        <source>Use DBA</source>
+        <translation>Usar nombre comercial</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Sender Email</source>
+        <translation>Correo del remitente</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Número de pedido</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Stored (%1)</source>
+        <translation>Guardado (%1)</translation>
     </message>
 </context>
 <context>
@@ -3315,6 +3602,58 @@ Etiquetas de producción sobrantes: %3
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Total Value</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de reorden</translation>
+    </message>
+    <message>
+        <source>Reorder Qty</source>
+        <translation>Cant. reorden</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializado</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Mayorista</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Sheets</translation>
+    </message>
 </context>
 <context>
     <name>FloatingFormPanel</name>
@@ -3629,6 +3968,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Cost: %1</source>
         <translation>Costo: %1</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminado en el taller</translation>
     </message>
 </context>
 <context>
@@ -3973,12 +4316,56 @@ Etiquetas de producción sobrantes: %3
         <translation>Ubicación %1</translation>
     </message>
     <message>
+        <source>Stock counts could not be read: %1; no stock was sent</source>
+        <translation>No se pudieron leer las existencias: %1; no se envió ninguna existencia</translation>
+    </message>
+    <message>
+        <source>“%1”: Square counts %2 there, a figure with a fraction: its stock was left as it stands on both sides</source>
+        <translation>«%1»: Square cuenta %2 allí, una cifra con decimales: sus existencias se dejaron como están en ambos lados</translation>
+    </message>
+    <message>
+        <source>No Square location is chosen: no stock counts were sent</source>
+        <translation>No se ha elegido ninguna ubicación de Square: no se enviaron existencias</translation>
+    </message>
+    <message>
         <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
         <translation>%1 Puede que ya exista en %2: el próximo envío lo retoma sin crear otro.</translation>
     </message>
     <message>
         <source>SKU %1 is already %2&apos;s in %3</source>
         <translation>El SKU %1 ya es de %2 en %3</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; has no title where &quot;%3&quot; belongs; nothing was read or written there</source>
+        <translation>La columna %1 de la hoja «%2» no tiene título donde corresponde «%3»; no se ha leído ni escrito nada allí</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; is headed &quot;%3&quot; where &quot;%4&quot; belongs; nothing was read or written there</source>
+        <translation>La columna %1 de la hoja «%2» se titula «%3» donde corresponde «%4»; no se ha leído ni escrito nada allí</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; left as it was</source>
+        <translation>%1 «%2» no es un número; se deja como estaba</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Internal SKU %1 is row %2&apos;s; offered as an item of its own</source>
+        <translation>El SKU interno %1 es el de la fila %2; se ofrece como artículo propio</translation>
+    </message>
+    <message>
+        <source>Repeats the Internal SKU %1 of row %2; left unticked</source>
+        <translation>Repite el SKU interno %1 de la fila %2; se deja sin marcar</translation>
+    </message>
+    <message>
+        <source>repeats the Internal SKU %1 of row %2; not applied</source>
+        <translation>repite el SKU interno %1 de la fila %2; no se aplica</translation>
+    </message>
+    <message>
+        <source>Serial %1 is on rows %2 of &quot;%3&quot;; imported once, from row %4</source>
+        <translation>El número de serie %1 está en las filas %2 de «%3»; importado una vez, desde la fila %4</translation>
     </message>
 </context>
 <context>
@@ -6652,6 +7039,17 @@ Etiquetas de producción sobrantes: %3
     </message>
 </context>
 <context>
+    <name>ServerChangeSpool</name>
+    <message>
+        <source>The server&apos;s changes could not be set aside: %1</source>
+        <translation>Los cambios del servidor no se pudieron guardar aparte: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s changes could not be set aside: no private temporary folder could be made.</source>
+        <translation>Los cambios del servidor no se pudieron guardar aparte: no se pudo crear una carpeta temporal privada.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSections</name>
     <message>
         <source>Business Profile</source>
@@ -6772,6 +7170,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>The chosen Shopify location no longer exists</source>
         <translation>La ubicación de Shopify elegida ya no existe</translation>
+    </message>
+    <message>
+        <source>The inventory item no longer exists in Shopify</source>
+        <translation>El artículo de inventario ya no existe en Shopify</translation>
     </message>
 </context>
 <context>

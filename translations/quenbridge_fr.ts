@@ -11,6 +11,10 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be set aside: %1</source>
+        <translation>La réponse du serveur n&apos;a pas pu être mise de côté : %1</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -2083,6 +2087,22 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>%1: “%2” here, “%3” on the server</source>
         <translation>%1 : « %2 » ici, « %3 » sur le serveur</translation>
     </message>
+    <message>
+        <source>%1 — server wins</source>
+        <translation>%1 — le serveur l'emporte</translation>
+    </message>
+    <message>
+        <source>%1 — this machine wins</source>
+        <translation>%1 — cet ordinateur l'emporte</translation>
+    </message>
+    <message>
+        <source>%1 — merged</source>
+        <translation>%1 — fusionné</translation>
+    </message>
+    <message>
+        <source>%1 — waiting for your choice</source>
+        <translation>%1 — en attente de votre choix</translation>
+    </message>
 </context>
 <context>
     <name>CloudSyncSettingsView</name>
@@ -2239,6 +2259,273 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantité de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unité de mesure</translation>
+    </message>
+    <message>
+        <source>Units per Package</source>
+        <translation>Unités par emballage</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Sérialisé</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Vente en gros</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Article de gros</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>Last Square Quantity</source>
+        <translation>Dernière quantité Square</translation>
+    </message>
+    <message>
+        <source>Last Shopify Quantity</source>
+        <translation>Dernière quantité Shopify</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>En-tête / Conditions générales</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail du client</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Téléphone du client</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Société du client</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Date demandée</translation>
+    </message>
+    <message>
+        <source>Email Sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Manufactured Date</source>
+        <translation>Date de fabrication</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l'entreprise</translation>
+    </message>
+    <message>
+        <source>DBA Name</source>
+        <translation>Nom commercial</translation>
+    </message>
+    <message>
+        <source>Use DBA</source>
+        <translation>Utiliser le nom commercial</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Sender Email</source>
+        <translation>E-mail de l'expéditeur</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Numéro de commande</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Format d'étiquette</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Stored (%1)</source>
+        <translation>Enregistré (%1)</translation>
     </message>
 </context>
 <context>
@@ -3315,6 +3602,58 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Total Value</source>
+        <translation>Valeur totale</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder Qty</source>
+        <translation>Qté réappro.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Sérialisé</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Vente en gros</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Sheets</translation>
+    </message>
 </context>
 <context>
     <name>FloatingFormPanel</name>
@@ -3629,6 +3968,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Cost: %1</source>
         <translation>Coût : %1</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>supprimé dans l’atelier</translation>
     </message>
 </context>
 <context>
@@ -3973,12 +4316,56 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <translation>Emplacement %1</translation>
     </message>
     <message>
+        <source>Stock counts could not be read: %1; no stock was sent</source>
+        <translation>Les stocks n’ont pas pu être lus : %1 ; aucun stock n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>“%1”: Square counts %2 there, a figure with a fraction: its stock was left as it stands on both sides</source>
+        <translation>« %1 » : Square y compte %2, un chiffre avec décimales : son stock a été laissé tel quel des deux côtés</translation>
+    </message>
+    <message>
+        <source>No Square location is chosen: no stock counts were sent</source>
+        <translation>Aucun emplacement Square n’est choisi : aucun stock n’a été envoyé</translation>
+    </message>
+    <message>
         <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
         <translation>%1 Il existe peut-être déjà dans %2 : le prochain envoi le reprend sans en créer un autre.</translation>
     </message>
     <message>
         <source>SKU %1 is already %2&apos;s in %3</source>
         <translation>Le SKU %1 appartient déjà à %2 dans %3</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; has no title where &quot;%3&quot; belongs; nothing was read or written there</source>
+        <translation>La colonne %1 de la feuille « %2 » n’a pas de titre là où « %3 » doit figurer ; rien n’y a été lu ni écrit</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; is headed &quot;%3&quot; where &quot;%4&quot; belongs; nothing was read or written there</source>
+        <translation>La colonne %1 de la feuille « %2 » s’intitule « %3 » là où « %4 » doit figurer ; rien n’y a été lu ni écrit</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; left as it was</source>
+        <translation>%1 « %2 » n’est pas un nombre ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Internal SKU %1 is row %2&apos;s; offered as an item of its own</source>
+        <translation>Le SKU interne %1 est celui de la ligne %2 ; proposé comme article distinct</translation>
+    </message>
+    <message>
+        <source>Repeats the Internal SKU %1 of row %2; left unticked</source>
+        <translation>Répète le SKU interne %1 de la ligne %2 ; laissé décoché</translation>
+    </message>
+    <message>
+        <source>repeats the Internal SKU %1 of row %2; not applied</source>
+        <translation>répète le SKU interne %1 de la ligne %2 ; non appliqué</translation>
+    </message>
+    <message>
+        <source>Serial %1 is on rows %2 of &quot;%3&quot;; imported once, from row %4</source>
+        <translation>Le numéro de série %1 figure aux lignes %2 de « %3 » ; importé une fois, depuis la ligne %4</translation>
     </message>
 </context>
 <context>
@@ -6652,6 +7039,17 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
 </context>
 <context>
+    <name>ServerChangeSpool</name>
+    <message>
+        <source>The server&apos;s changes could not be set aside: %1</source>
+        <translation>Les modifications du serveur n&apos;ont pas pu être mises de côté : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s changes could not be set aside: no private temporary folder could be made.</source>
+        <translation>Les modifications du serveur n&apos;ont pas pu être mises de côté : aucun dossier temporaire privé n&apos;a pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSections</name>
     <message>
         <source>Business Profile</source>
@@ -6772,6 +7170,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>The chosen Shopify location no longer exists</source>
         <translation>L’emplacement Shopify choisi n’existe plus</translation>
+    </message>
+    <message>
+        <source>The inventory item no longer exists in Shopify</source>
+        <translation>L’article d’inventaire n’existe plus dans Shopify</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be set aside: %1</source>
+        <translation>Impossibile mettere da parte la risposta del server: %1</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -2083,6 +2087,22 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>%1: “%2” here, “%3” on the server</source>
         <translation>%1: «%2» qui, «%3» sul server</translation>
     </message>
+    <message>
+        <source>%1 — server wins</source>
+        <translation>%1 — vince il server</translation>
+    </message>
+    <message>
+        <source>%1 — this machine wins</source>
+        <translation>%1 — vince questo computer</translation>
+    </message>
+    <message>
+        <source>%1 — merged</source>
+        <translation>%1 — unito</translation>
+    </message>
+    <message>
+        <source>%1 — waiting for your choice</source>
+        <translation>%1 — in attesa della tua scelta</translation>
+    </message>
 </context>
 <context>
     <name>CloudSyncSettingsView</name>
@@ -2239,6 +2259,273 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantità di riordino</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Units per Package</source>
+        <translation>Unità per confezione</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializzato</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Ingrosso</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Articolo all'ingrosso</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+    <message>
+        <source>Last Square Quantity</source>
+        <translation>Ultima quantità Square</translation>
+    </message>
+    <message>
+        <source>Last Shopify Quantity</source>
+        <translation>Ultima quantità Shopify</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Intestazione / Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Telefono cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Azienda cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Indirizzo cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Data richiesta</translation>
+    </message>
+    <message>
+        <source>Email Sent</source>
+        <translation>E-mail inviata</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Manufactured Date</source>
+        <translation>Data di produzione</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Ragione sociale</translation>
+    </message>
+    <message>
+        <source>DBA Name</source>
+        <translation>Nome commerciale</translation>
+    </message>
+    <message>
+        <source>Use DBA</source>
+        <translation>Usa nome commerciale</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Sender Email</source>
+        <translation>E-mail mittente</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Numero d'ordine</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Stored (%1)</source>
+        <translation>Salvato (%1)</translation>
     </message>
 </context>
 <context>
@@ -3315,6 +3602,58 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Total Value</source>
+        <translation>Valore totale</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder Qty</source>
+        <translation>Qtà riordino</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializzato</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>Ingrosso</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Sheets</translation>
+    </message>
 </context>
 <context>
     <name>FloatingFormPanel</name>
@@ -3629,6 +3968,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Cost: %1</source>
         <translation>Costo: %1</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>eliminato in laboratorio</translation>
     </message>
 </context>
 <context>
@@ -3973,12 +4316,56 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <translation>Sede %1</translation>
     </message>
     <message>
+        <source>Stock counts could not be read: %1; no stock was sent</source>
+        <translation>Impossibile leggere le giacenze: %1; nessuna giacenza è stata inviata</translation>
+    </message>
+    <message>
+        <source>“%1”: Square counts %2 there, a figure with a fraction: its stock was left as it stands on both sides</source>
+        <translation>«%1»: Square vi conta %2, una cifra con decimali: la giacenza è rimasta com’è su entrambi i lati</translation>
+    </message>
+    <message>
+        <source>No Square location is chosen: no stock counts were sent</source>
+        <translation>Nessuna sede Square scelta: nessuna giacenza è stata inviata</translation>
+    </message>
+    <message>
         <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
         <translation>%1 Potrebbe già esistere in %2: il prossimo invio lo riprende senza crearne un altro.</translation>
     </message>
     <message>
         <source>SKU %1 is already %2&apos;s in %3</source>
         <translation>Lo SKU %1 è già di %2 in %3</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; has no title where &quot;%3&quot; belongs; nothing was read or written there</source>
+        <translation>La colonna %1 del foglio «%2» non ha titolo dove va «%3»; lì non è stato letto né scritto nulla</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; is headed &quot;%3&quot; where &quot;%4&quot; belongs; nothing was read or written there</source>
+        <translation>La colonna %1 del foglio «%2» ha il titolo «%3» dove va «%4»; lì non è stato letto né scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; left as it was</source>
+        <translation>%1 «%2» non è un numero; lasciato com’era</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Internal SKU %1 is row %2&apos;s; offered as an item of its own</source>
+        <translation>Lo SKU interno %1 è della riga %2; proposto come articolo a sé</translation>
+    </message>
+    <message>
+        <source>Repeats the Internal SKU %1 of row %2; left unticked</source>
+        <translation>Ripete lo SKU interno %1 della riga %2; lasciato non selezionato</translation>
+    </message>
+    <message>
+        <source>repeats the Internal SKU %1 of row %2; not applied</source>
+        <translation>ripete lo SKU interno %1 della riga %2; non applicato</translation>
+    </message>
+    <message>
+        <source>Serial %1 is on rows %2 of &quot;%3&quot;; imported once, from row %4</source>
+        <translation>Il numero di serie %1 è nelle righe %2 di «%3»; importato una volta, dalla riga %4</translation>
     </message>
 </context>
 <context>
@@ -6652,6 +7039,17 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
 </context>
 <context>
+    <name>ServerChangeSpool</name>
+    <message>
+        <source>The server&apos;s changes could not be set aside: %1</source>
+        <translation>Impossibile mettere da parte le modifiche del server: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s changes could not be set aside: no private temporary folder could be made.</source>
+        <translation>Impossibile mettere da parte le modifiche del server: non è stato possibile creare una cartella temporanea privata.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSections</name>
     <message>
         <source>Business Profile</source>
@@ -6772,6 +7170,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>The chosen Shopify location no longer exists</source>
         <translation>La sede Shopify scelta non esiste più</translation>
+    </message>
+    <message>
+        <source>The inventory item no longer exists in Shopify</source>
+        <translation>L’articolo di inventario non esiste più in Shopify</translation>
     </message>
 </context>
 <context>

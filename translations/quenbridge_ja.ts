@@ -11,6 +11,10 @@
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be set aside: %1</source>
+        <translation>サーバーの応答を一時保存できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -2083,6 +2087,22 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>%1: “%2” here, “%3” on the server</source>
         <translation>%1：こちらは「%2」、サーバーは「%3」</translation>
     </message>
+    <message>
+        <source>%1 — server wins</source>
+        <translation>%1 — サーバー優先</translation>
+    </message>
+    <message>
+        <source>%1 — this machine wins</source>
+        <translation>%1 — このコンピューター優先</translation>
+    </message>
+    <message>
+        <source>%1 — merged</source>
+        <translation>%1 — 統合済み</translation>
+    </message>
+    <message>
+        <source>%1 — waiting for your choice</source>
+        <translation>%1 — 選択待ち</translation>
+    </message>
 </context>
 <context>
     <name>CloudSyncSettingsView</name>
@@ -2239,6 +2259,273 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictFields</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>発注数量</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Units per Package</source>
+        <translation>1パッケージあたりの数</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>シリアル管理</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>卸売</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>社内SKU</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>卸売品目</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>社内部品</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+    <message>
+        <source>Last Square Quantity</source>
+        <translation>前回のSquare数量</translation>
+    </message>
+    <message>
+        <source>Last Shopify Quantity</source>
+        <translation>前回のShopify数量</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>ヘッダー / 利用条件</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>顧客のメール</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>顧客の電話番号</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>顧客の会社</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>顧客の住所</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Email Sent</source>
+        <translation>メール送信日時</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Manufactured Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>DBA Name</source>
+        <translation>屋号</translation>
+    </message>
+    <message>
+        <source>Use DBA</source>
+        <translation>屋号を使用</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>Sender Email</source>
+        <translation>送信者メール</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>注文番号</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Stored (%1)</source>
+        <translation>保存済み (%1)</translation>
     </message>
 </context>
 <context>
@@ -3314,6 +3601,58 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>社内SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Total Value</source>
+        <translation>合計金額</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Reorder Qty</source>
+        <translation>発注数</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>シリアル管理</translation>
+    </message>
+    <message>
+        <source>Wholesale</source>
+        <translation>卸売</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Sheets</translation>
+    </message>
 </context>
 <context>
     <name>FloatingFormPanel</name>
@@ -3628,6 +3967,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Cost: %1</source>
         <translation>原価: %1</translation>
+    </message>
+    <message>
+        <source>deleted in the shop</source>
+        <translation>工房で削除済み</translation>
     </message>
 </context>
 <context>
@@ -3972,12 +4315,56 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <translation>ロケーション %1</translation>
     </message>
     <message>
+        <source>Stock counts could not be read: %1; no stock was sent</source>
+        <translation>在庫数を読み取れませんでした: %1。在庫は送信されていません</translation>
+    </message>
+    <message>
+        <source>“%1”: Square counts %2 there, a figure with a fraction: its stock was left as it stands on both sides</source>
+        <translation>「%1」: Square ではそこに %2 (小数を含む数) と数えられています。在庫は両側ともそのままにしました</translation>
+    </message>
+    <message>
+        <source>No Square location is chosen: no stock counts were sent</source>
+        <translation>Square のロケーションが選択されていません: 在庫数は送信されていません</translation>
+    </message>
+    <message>
         <source>%1 It may already exist in %2: the next push takes it up without making another.</source>
         <translation>%1 %2 にすでに存在する可能性があります。次回の送信で、新たに作らずに引き継ぎます。</translation>
     </message>
     <message>
         <source>SKU %1 is already %2&apos;s in %3</source>
         <translation>SKU %1 は %3 ですでに %2 のものです</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; has no title where &quot;%3&quot; belongs; nothing was read or written there</source>
+        <translation>ワークシート「%2」の列 %1 に、「%3」があるべき見出しがありません。そこでは何も読み書きしていません</translation>
+    </message>
+    <message>
+        <source>Column %1 of worksheet &quot;%2&quot; is headed &quot;%3&quot; where &quot;%4&quot; belongs; nothing was read or written there</source>
+        <translation>ワークシート「%2」の列 %1 の見出しが「%4」ではなく「%3」です。そこでは何も読み書きしていません</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; left as it was</source>
+        <translation>%1「%2」は数値ではありません。変更していません</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Internal SKU %1 is row %2&apos;s; offered as an item of its own</source>
+        <translation>内部 SKU %1 は %2 行目のものです。別の品目として提示します</translation>
+    </message>
+    <message>
+        <source>Repeats the Internal SKU %1 of row %2; left unticked</source>
+        <translation>%2 行目の内部 SKU %1 と重複しています。チェックを外しています</translation>
+    </message>
+    <message>
+        <source>repeats the Internal SKU %1 of row %2; not applied</source>
+        <translation>%2 行目の内部 SKU %1 と重複しています。適用していません</translation>
+    </message>
+    <message>
+        <source>Serial %1 is on rows %2 of &quot;%3&quot;; imported once, from row %4</source>
+        <translation>シリアル番号 %1 は「%3」の %2 行目にあります。%4 行目から 1 回だけインポートしました</translation>
     </message>
 </context>
 <context>
@@ -6651,6 +7038,17 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     </message>
 </context>
 <context>
+    <name>ServerChangeSpool</name>
+    <message>
+        <source>The server&apos;s changes could not be set aside: %1</source>
+        <translation>サーバーの変更を一時保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s changes could not be set aside: no private temporary folder could be made.</source>
+        <translation>サーバーの変更を一時保存できませんでした: 専用の一時フォルダーを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSections</name>
     <message>
         <source>Business Profile</source>
@@ -6771,6 +7169,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>The chosen Shopify location no longer exists</source>
         <translation>選択した Shopify ロケーションはもう存在しません</translation>
+    </message>
+    <message>
+        <source>The inventory item no longer exists in Shopify</source>
+        <translation>在庫アイテムは Shopify に存在しなくなりました</translation>
     </message>
 </context>
 <context>

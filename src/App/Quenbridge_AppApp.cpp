@@ -5,6 +5,7 @@
 #include "App/InventoryMenu.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
+#include "Models/QBWorkOrder.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/StepWait.h"
@@ -12,6 +13,7 @@
 #include "Services/AnnouncementService.h"
 #include "Services/Backup/BackupService.h"
 #include "Services/Sync/ConnectivityService.h"
+#include "Services/Sync/DeviceIdentifier.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/SaveFailure.h"
 #include "Services/Account/KeychainService.h"
@@ -78,6 +80,7 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     // Before any window: the keyring is asked for the key once, here, and
     // stored tokens are loaded before any screen or service needs them.
     KeychainService::shared().warmCache();
+    QBWorkOrder::setMachineMark(DeviceIdentifier::shortMark());
     ConnectivityService::shared().start();
     connect(&IntegrationService::shared(), &IntegrationService::successToast, this,
             [](const QString& message, const QString& icon) {

@@ -12,6 +12,8 @@
 #include "Platform/Store/EntityBuilder.h"
 #include "Platform/UuidText.h"
 
+#include <QCryptographicHash>
+
 const EntityDescriptor& QBInventoryItem::entity()
 {
     static const EntityDescriptor descriptor = [] {
@@ -96,6 +98,15 @@ QBInventoryItem::QBInventoryItem(const QString& name, const QString& sku, qint64
 QString QBInventoryItem::newInternalSku()
 {
     return QStringLiteral("QB-") + UuidText::format(UuidText::random()).left(8);
+}
+
+QString QBInventoryItem::internalSkuToGive() const
+{
+    const std::optional<QString> identity = serverId();
+    if (!identity || identity->isEmpty())
+        return newInternalSku();
+    const QByteArray digest = QCryptographicHash::hash(identity->toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("QB-") + QString::fromLatin1(digest.first(4).toHex()).toUpper();
 }
 
 QBCategory* QBInventoryItem::category() const

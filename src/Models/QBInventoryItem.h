@@ -40,6 +40,11 @@ public:
     // A fresh internal SKU: "QB-" and the first eight hex digits, upper
     // case, of a new random UUID. Every item that needs one draws its own.
     static QString newInternalSku();
+    // The internal SKU an item without one is given. Once the item has a
+    // server identity it is derived from it ("QB-" and eight upper-case hex
+    // digits of its hash), so every machine that fills it gives the same;
+    // an item never synced draws a fresh one, which its first push carries.
+    QString internalSkuToGive() const;
 
     const QString& name() const { return text(Name); }
     void setName(const QString& name) { setValue(Name, name); }

@@ -45,6 +45,7 @@ const EntityDescriptor& QBWorkOrder::entity()
             .optional(LocalNumber, QStringLiteral("localNumber"), FieldKind::Integer)
             .numberedOnInsert()
             .indexed()
+            .optional(LocalNumberMark, QStringLiteral("localNumberMark"), FieldKind::Text)
             .list(QStringLiteral("inventoryTransactions"), &QBInventoryTransaction::entity,
                   QStringLiteral("workOrder"), DeleteRule::Nullify)
             .syncable()
@@ -52,10 +53,26 @@ const EntityDescriptor& QBWorkOrder::entity()
     return descriptor;
 }
 
+namespace {
+
+std::optional<QString>& machineMark()
+{
+    static std::optional<QString> mark;
+    return mark;
+}
+
+}
+
 QBWorkOrder::QBWorkOrder(const QString& title) : SyncableModel(entity(), Construction::Create)
 {
     setTitle(title);
+    setLocalNumberMark(machineMark());
     stampCreationTimes();
+}
+
+void QBWorkOrder::setMachineMark(const std::optional<QString>& mark)
+{
+    machineMark() = mark;
 }
 
 QBCustomer* QBWorkOrder::customer() const
@@ -200,9 +217,19 @@ QString QBWorkOrder::displayId() const
 {
     if (const std::optional<QString> id = serverId())
         return u"WO-" + Graphemes::leading(*id, 8).toUpper();
-    if (const std::optional<qint64> number = localNumber())
-        return u"WO-L" + QString::number(*number).rightJustified(4, u'0');
-    return QStringLiteral("WO-NEW");
+    return localDisplayId().value_or(QStringLiteral("WO-NEW"));
+}
+
+std::optional<QString> QBWorkOrder::localDisplayId() const
+{
+    const std::optional<qint64> number = localNumber();
+    if (!number)
+        return std::nullopt;
+    const QString digits = QString::number(*number).rightJustified(4, u'0');
+    const std::optional<QString> mark = localNumberMark();
+    if (mark && !mark->isEmpty())
+        return QString(u"WO-L" + *mark + u'-' + digits);
+    return QString(u"WO-L" + digits);
 }
 
 void QBWorkOrder::applyTemplate(QBWorkOrderTemplate& source)

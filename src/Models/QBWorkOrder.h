@@ -45,6 +45,7 @@ public:
         Customer,
         Template,
         LocalNumber,
+        LocalNumberMark,
     };
     enum List { InventoryTransactions };
 
@@ -151,10 +152,21 @@ public:
     // machine.
     std::optional<qint64> localNumber() const { return optionalInteger(LocalNumber); }
     void setLocalNumber(const std::optional<qint64>& number) { setValue(LocalNumber, optionalValue(number)); }
+    // The mark of the machine that made the work order, so that two
+    // machines numbering offline never give one number twice; it stays on
+    // this machine. None on work orders numbered before marks.
+    std::optional<QString> localNumberMark() const { return optionalText(LocalNumberMark); }
+    void setLocalNumberMark(const std::optional<QString>& mark) { setValue(LocalNumberMark, optionalValue(mark)); }
+    // The mark new work orders of this process take: the machine's, set at
+    // start-up; none leaves them unmarked.
+    static void setMachineMark(const std::optional<QString>& mark);
     // Once the backend gives an id, "WO-" and its first eight characters in
-    // upper case; until then the store's number ("WO-L0042"), or "WO-NEW"
-    // before the first save.
+    // upper case; until then the local number, or "WO-NEW" before the
+    // first save.
     QString displayId() const;
+    // The number this machine gave, kept after the server's: "WO-L3F2A-0042"
+    // with the machine's mark, "WO-L0042" without; none before the first save.
+    std::optional<QString> localDisplayId() const;
 
     // Copies the template's default texts (where present), tags, checklist in
     // sortOrder and blank custom-field values over this work order, and links

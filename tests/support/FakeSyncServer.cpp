@@ -395,7 +395,9 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
         result.insert(u"server_id"_s, serverId);
         result.insert(u"status"_s, u"conflict_server_wins"_s);
         result.insert(u"version"_s, record.version);
-        if (m_carriesServerCopy) {
+        // A deletion's conflict says only that the server keeps the record,
+        // as the backend's reply defines it: the copy comes with the pull.
+        if (m_carriesServerCopy && action != u"delete") {
             result.insert(u"server_data"_s, record.data);
             result.insert(u"server_modified_at"_s, record.modifiedAt);
         }

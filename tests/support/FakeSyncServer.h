@@ -68,7 +68,8 @@ public:
     void refuseWhen(std::function<std::optional<Refusal>(const QJsonObject& change)> refusal);
     // In shared mode, whether a "conflict_server_wins" carries the record
     // as the server keeps it ("server_data", "server_modified_at"), which
-    // the backend's result does not: only when told so.
+    // the backend's result does not: only when told so. That of a
+    // deletion never does.
     void carryServerCopy(bool carried);
     // Another device changed a record at `modifiedAt` ("create", "update",
     // "delete"), to be handed to the next machine asking.

@@ -66,8 +66,9 @@ class SyncableModel;
 // appliers of each family of record types and the passes that follow them,
 // APISyncServicePostApply.cpp), the local-versus-server rule
 // (APISyncServiceDecision.cpp), the conflict log
-// (APISyncServiceConflictLog.cpp) and the user's resolutions of conflicts
-// (APISyncServiceResolutions.cpp).
+// (APISyncServiceConflictLog.cpp), the user's resolutions of conflicts
+// (APISyncServiceResolutions.cpp) and the deletions, refused or removed
+// for good with what goes with them (Deletions/).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -247,8 +248,12 @@ public:
     // in the same run, what only the server changed is taken, a field both
     // changed goes to the server and into the conflict log with both
     // values, an item's count moved by both adds this machine's movement to
-    // the server's count); the rule decides for the other types. A record
-    // lookup that fails while the server's changes are applied fails the
+    // the server's count); the rule decides for the other types. A
+    // deletion the server answers so is never made final: the record stays,
+    // synced, and the pull brings the server's version over it. A record
+    // removed for good takes along only what the server never had; the
+    // rest of its cascade goes to the server as deletions, later in the
+    // same walk. A record lookup that fails while the server's changes are applied fails the
     // run: nothing of the pull is kept and the watermark stays.
     QCoro::Task<SyncResult> performSync(ModelContext& context);
 
@@ -402,7 +407,13 @@ public:
     // holds otherwise goes out. Nothing for an unknown name or row.
     void markLocalAsWinner(const QString& entity, const QString& serverId, std::optional<qint64> serverVersion,
                            ModelContext& context, const QMap<QString, QString>& serverData = {});
-    // Keep-server and merge: the rebuilt change through its type's applier,
+    // Keep-server and merge: the record written to hold `wanted`, one of
+    // the conflict's full sides or a merge of them. Its field snapshot takes
+    // the server's side, and a record left holding fields the server does
+    // not goes out again at the next sync, as keep-local's does.
+    void applyResolvedSide(const SyncConflictDetail& conflict, const QMap<QString, QString>& wanted,
+                           const QDateTime& modifiedAt, ModelContext& context);
+    // The rebuilt change through its type's applier,
     // taken whatever the row's state. Nothing for an unknown name.
     void applyResolvedChange(const CloudServerChange& change, ModelContext& context);
     bool isApplyingResolution() const { return m_isApplyingResolution; }
@@ -472,6 +483,8 @@ private:
     QCoro::Task<NetworkResult<QDateTime>> streamPull(QByteArray body, WantedType wanted, ServerChangeSpool& into);
     // The set-aside changes applied type by type and page by page; how many
     // were applied, or none with the run's failure set.
+    // The change is a record this run pushed, as the server took it.
+    static bool isOwnChangeComingBack(const Run& run, const CloudServerChange& change);
     // `only`, when given, picks the changes applied.
     using ChangeFilter = std::function<bool(const CloudServerChange& change)>;
     std::optional<int> mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled,
@@ -547,6 +560,25 @@ private:
     ResultOutcome applyResult(const CloudSyncResult& result, ModelContext& context);
     ResultOutcome refuse(const CloudSyncResult& result, ModelContext& context);
     ResultOutcome answerServerWins(const CloudSyncResult& result, ModelContext& context);
+    // A deletion the server answered "conflict_server_wins" (Deletions/):
+    // the record stays, none when the result is not such a deletion's.
+    std::optional<ResultOutcome> keepRefusedDeletion(const CloudSyncResult& result, const SyncEntities::Entry* type,
+                                                     SyncableModel* record, ModelContext& context);
+    // Once the pull is merged, a record kept that way which the pull did
+    // not bring up to the server's version makes its type due a full pull.
+    void pullRefusedDeletionsMissed(Run& run);
+    // The records whose deletion the server confirmed leave `context` for
+    // good, those their delete rules take along and the server holds
+    // becoming deletions of their own (DeletionCascade). Saves nothing.
+    Result<void> removeConfirmed(ModelContext& context);
+    // A server change's row removed for good the same way; a row of its
+    // cascade that could not be read fails the application.
+    void removeWithCascade(SyncableModel& row, ModelContext& context);
+    // The record a new row would go with (an item's movement, a bill's
+    // line) is named by server id and is not here: gone, since its type
+    // is pulled before the row's.
+    bool ownerIsGone(const ServerChangeData& data, const char* key, const EntityDescriptor& ownerType,
+                     ModelContext& context);
     ResultOutcome awaitServerVersion(SyncableModel& record, const CloudSyncResult& result);
     // The record of the type whose local id the result answers; null for
     // another type or an id the run did not issue (or has had answered).
@@ -706,6 +738,14 @@ private:
     // server confirmed their deletion in the run under way.
     QHash<QString, QSet<QString>> m_removedInRun;
     QHash<QString, SentChange> m_sentChanges;
+    // Records whose deletion the server refused in the run under way, with
+    // the version the server holds of each.
+    struct RefusedDeletion {
+        const EntityDescriptor* type = nullptr;
+        QString serverId;
+        qint64 serverVersion = 0;
+    };
+    QList<RefusedDeletion> m_refusedDeletions;
     // The local ids the run has had results for: a result listed again
     // says nothing new, and must not undo what the first one decided.
     QSet<QString> m_answeredLocalIds;

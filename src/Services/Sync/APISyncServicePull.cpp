@@ -2,6 +2,7 @@
 #include "Services/Sync/APISyncServiceRunState.h"
 
 #include "Platform/PrivateTempFolder.h"
+#include "Platform/Store/ContextWork.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/NetworkService.h"
@@ -160,6 +161,11 @@ QCoro::Task<NetworkResult<QDateTime>> APISyncService::streamPull(QByteArray body
 std::optional<int> APISyncService::mergePulled(Run& run, const QList<const ServerChangeSpool*>& pulled,
                                                const ChangeFilter& only)
 {
+    // Each page adds rows all over the tables' indexes, server ids being
+    // random: on SQLite's default page cache of 2 MB every page read and
+    // wrote more of them again the larger the store had grown, so a first
+    // pull took more time per record the more records it brought.
+    const ContextWork::BulkWorkSettings settings(run.context.container().connection());
     const QList<TypeApplier> appliers = beginApplying();
     qsizetype total = 0;
     for (const TypeApplier& type : appliers) {
@@ -170,6 +176,7 @@ std::optional<int> APISyncService::mergePulled(Run& run, const QList<const Serve
     // takes its part of it, never reaching the end before the last.
     const double start = run.progress;
     int dispatched = 0;
+    int ownComingBack = 0;
     Result<void> merged;
     for (const TypeApplier& type : appliers) {
         for (const ServerChangeSpool* spool : pulled) {
@@ -184,6 +191,8 @@ std::optional<int> APISyncService::mergePulled(Run& run, const QList<const Serve
                     (this->*type.apply)(change, pageContext);
                     m_awaitingServerVersion[change.entity].remove(change.serverId);
                     ++dispatched;
+                    if (isOwnChangeComingBack(run, change))
+                        ++ownComingBack;
                 }
                 Result<void> saved = savePulledPage(pageContext);
                 if (saved && dispatched < total) {
@@ -210,7 +219,16 @@ std::optional<int> APISyncService::mergePulled(Run& run, const QList<const Serve
         run.failure = merged.error().message;
         return std::nullopt;
     }
-    return std::max(0, dispatched - m_conflictsSkipped);
+    return std::max(0, dispatched - m_conflictsSkipped - ownComingBack);
+}
+
+bool APISyncService::isOwnChangeComingBack(const Run& run, const CloudServerChange& change)
+{
+    const auto pushed = run.pushedVersions.constFind(change.entity + u'/' + change.serverId);
+    if (pushed == run.pushedVersions.cend() || change.action == u"delete")
+        return false;
+    // Another machine's later edit of the record carries a later version.
+    return !change.version || !*pushed || *change.version == **pushed;
 }
 
 Result<void> APISyncService::savePulledPage(ModelContext& page)

@@ -82,7 +82,9 @@ APISyncService::ResultOutcome APISyncService::answerServerWins(const CloudSyncRe
         return {};
     const SyncEntities::Entry* type = SyncEntities::named(result.entity);
     SyncableModel* record = type ? answeredRecord(result, type->entity()) : nullptr;
-    // A deletion the server did not take goes the usual way.
+    if (const std::optional<ResultOutcome> kept = keepRefusedDeletion(result, type, record, context))
+        return *kept;
+    // Deleted here while its update was on the way: its deletion goes next run.
     if (record && record->syncStatusRaw() == rawValue(SyncStatus::Deleted))
         record = nullptr;
     if (record && !result.serverData) {

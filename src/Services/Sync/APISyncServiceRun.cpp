@@ -147,18 +147,12 @@ bool APISyncService::removeConfirmedDeletions(Run& run, ModelContext& context)
 {
     if (m_pendingHardDeletes.isEmpty())
         return true;
-    for (SyncableModel* record : std::as_const(m_pendingHardDeletes)) {
-        if (const std::optional<QString> serverId = record->serverId())
-            m_removedInRun[record->entity().name()].insert(*serverId);
-        context.remove(record);
-    }
-    qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(m_pendingHardDeletes.size()));
-    m_pendingHardDeletes.clear();
-    if (const Result<void> saved = context.save(); !saved) {
-        run.failure = saved.error().message;
-        return false;
-    }
-    return true;
+    Result<void> removed = removeConfirmed(context);
+    if (removed)
+        removed = context.save();
+    if (!removed)
+        run.failure = removed.error().message;
+    return removed.ok();
 }
 
 QList<CloudSyncChange> APISyncService::changesToSend(Run& run, QList<CloudSyncChange> changes)
@@ -304,6 +298,8 @@ bool APISyncService::applyReply(Run& run, ModelContext& context, const CloudSync
     for (const CloudSyncResult& result : reply.results) {
         const ResultOutcome outcome = applyResult(result, context);
         run.pushed += outcome.pushed ? 1 : 0;
+        if (outcome.pushed && !result.serverId.isEmpty())
+            run.pushedVersions.insert(result.entity + u'/' + result.serverId, result.version);
         overwritten += outcome.overwritten ? 1 : 0;
         run.keptLocalFields = run.keptLocalFields || outcome.keptLocalFields;
         if (outcome.refusal)
@@ -346,17 +342,13 @@ bool APISyncService::applyReply(Run& run, ModelContext& context, const CloudSync
 SyncResult APISyncService::finish(Run& run)
 {
     ModelContext& context = run.context;
-    const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
-    for (SyncableModel* record : confirmed)
-        context.remove(record);
-    m_pendingHardDeletes.clear();
-    const Result<void> saved = context.save();
+    Result<void> saved = removeConfirmed(context);
+    if (saved)
+        saved = context.save();
     if (!saved) {
         context.rollback();
         return failedEnding(saved.error().message);
     }
-    if (!confirmed.isEmpty())
-        qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
     // The pull merged the whole reply, after a time-out too.
     if (run.askedForServerChanges) {
         setLastSyncedAt(run.latestServerTime);
@@ -365,6 +357,7 @@ SyncResult APISyncService::finish(Run& run)
         // The watermark moved past what the types switched off left out.
         for (const QString& type : typesLeftOut())
             setFullPullDue(type, true);
+        pullRefusedDeletionsMissed(run);
     }
     m_consecutiveFailures = 0;
     resetRunState();
@@ -393,6 +386,7 @@ void APISyncService::resetRunState()
     m_serverIdCacheContext = nullptr;
     m_pendingHardDeletes.clear();
     m_removedInRun.clear();
+    m_refusedDeletions.clear();
     m_heldBackBuiltIns.clear();
     m_awaitingServerVersion.clear();
     m_pullMergesOverwritten = 0;

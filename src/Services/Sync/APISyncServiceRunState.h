@@ -4,6 +4,7 @@
 #include "Services/Sync/Wire/CloudSyncResponse.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -27,6 +28,10 @@ struct APISyncService::Run {
     int pushed = 0;
     // The server's changes the pull applied.
     int pulled = 0;
+    // The records this run pushed and the server took, by wire name and
+    // server id, with the version it gave: the pull brings them back as
+    // they went, and they are this machine's own, not pulled.
+    QHash<QString, std::optional<qint64>> pushedVersions;
     int chunksSent = 0;
     // The changes pending when the run began, and those answered since.
     qsizetype backlog = 0;

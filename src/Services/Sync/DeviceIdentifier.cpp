@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/UuidText.h"
 
+#include <QCryptographicHash>
 #include <QSysInfo>
 
 namespace DeviceIdentifier {
@@ -25,6 +26,12 @@ QString deviceId()
     const QString id = UuidText::format(UuidText::random());
     storedId().setValue(id);
     return id;
+}
+
+QString shortMark()
+{
+    const QByteArray digest = QCryptographicHash::hash(deviceId().toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.first(2).toHex()).toUpper();
 }
 
 QString deviceType()

@@ -9,6 +9,9 @@
 namespace DeviceIdentifier {
 
 QString deviceId();
+// A short mark of this installation for what it numbers on its own: four
+// upper-case hex digits of the hash of deviceId().
+QString shortMark();
 QString deviceType();
 std::optional<QString> deviceName();
 

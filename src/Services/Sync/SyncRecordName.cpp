@@ -1,7 +1,11 @@
 #include "Services/Sync/SyncRecordName.h"
 
+#include "Models/SyncableModel.h"
 #include "Platform/Graphemes.h"
+#include "Platform/Store/FieldCondition.h"
+#include "Platform/Store/ModelContext.h"
 #include "Services/Sync/APISyncService.h"
+#include "Services/Sync/SyncEntities.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +47,7 @@ QString withName(const QString& entity, const QString& name)
 }
 
 // The record's own name among the fields the conflict sheet shows of it.
-QString ownName(const QMap<QString, QString>& shown)
+QString nameAmong(const QMap<QString, QString>& shown)
 {
     for (const char* key : {"name", "title", "serial_number", "order_number", "business_name"}) {
         const QString name = shown.value(QString::fromLatin1(key)).trimmed();
@@ -70,12 +74,33 @@ QString kindOf(const QString& entity)
 
 QString of(const QString& entity, const SyncableModel& record)
 {
-    return withName(entity, ownName(APISyncService::extractDisplayData(record)));
+    return withName(entity, ownName(record));
+}
+
+QString ownName(const SyncableModel& record)
+{
+    return nameAmong(APISyncService::extractDisplayData(record));
 }
 
 QString ofServerId(const QString& entity, const QString& serverId)
 {
     return withName(entity, Graphemes::leading(serverId, 8));
+}
+
+QString ofStored(const QString& entity, const QString& serverId, ModelContext& context)
+{
+    const SyncEntities::Entry* type = SyncEntities::named(entity);
+    const SyncableModel* record = type ? stored(type->entity(), serverId, context) : nullptr;
+    return record ? of(entity, *record) : ofServerId(entity, serverId);
+}
+
+SyncableModel* stored(const EntityDescriptor& type, const QString& serverId, ModelContext& context)
+{
+    ModelContext::ObjectFetch fetch;
+    fetch.conditions = {FieldCondition::equal(type.trackingField(EntityDescriptor::Tracking::ServerId), Value(serverId))};
+    fetch.limit = 1;
+    const Result<QList<PersistentModel*>> found = context.fetchObjects(type, fetch);
+    return found && !found.value().isEmpty() ? static_cast<SyncableModel*>(found.value().first()) : nullptr;
 }
 
 }

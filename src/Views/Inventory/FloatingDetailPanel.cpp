@@ -218,10 +218,10 @@ QWidget* FloatingDetailPanel::headerSection()
     top->addStretch();
     top->addWidget(stockColumn(), 0, Qt::AlignTop);
     textColumn->addLayout(top);
-    textColumn->addWidget(fieldGrid({{QStringLiteral("SKU"), m_item.sku(), true},
-                                     {QStringLiteral("Internal SKU"), orDash(m_item.internalSku()), true},
-                                     {QStringLiteral("Barcode"), orDash(m_item.barcode()), true},
-                                     {QStringLiteral("Type"), orDash(m_item.type()), false}},
+    textColumn->addWidget(fieldGrid({{tr("SKU"), m_item.sku(), true},
+                                     {tr("Internal SKU"), orDash(m_item.internalSku()), true},
+                                     {tr("Barcode"), orDash(m_item.barcode()), true},
+                                     {tr("Type"), orDash(m_item.type()), false}},
                                     2));
     layout->addWidget(text, 1);
     CardStyle::apply(section);
@@ -276,12 +276,12 @@ QWidget* FloatingDetailPanel::pricingSection()
     layout->addWidget(sectionTitle(tr("Pricing & Stock")));
     const LocaleFormatter& format = LocaleFormatter::shared();
     const std::optional<Decimal> sale = m_item.salePrice();
-    layout->addWidget(fieldGrid({{QStringLiteral("Unit Cost"), money(m_item.unitCost()), true},
-                                 {QStringLiteral("Sale Price"), sale ? money(*sale) : QStringLiteral("-"), true},
-                                 {QStringLiteral("Total Value"), money(m_item.totalValue()), true},
-                                 {QStringLiteral("Reorder Point"), format.integer(m_item.reorderPoint()), true},
-                                 {QStringLiteral("Reorder Qty"), format.integer(m_item.reorderQuantity()), true},
-                                 {QStringLiteral("Location"), orDash(m_item.location()), false}},
+    layout->addWidget(fieldGrid({{tr("Unit Cost"), money(m_item.unitCost()), true},
+                                 {tr("Sale Price"), sale ? money(*sale) : QStringLiteral("-"), true},
+                                 {tr("Total Value"), money(m_item.totalValue()), true},
+                                 {tr("Reorder Point"), format.integer(m_item.reorderPoint()), true},
+                                 {tr("Reorder Qty"), format.integer(m_item.reorderQuantity()), true},
+                                 {tr("Location"), orDash(m_item.location()), false}},
                                 3));
     CardStyle::apply(section);
     return section;
@@ -314,18 +314,18 @@ QWidget* FloatingDetailPanel::flagsSection()
         const char* symbol;
         bool active;
     } pills[] = {
-        {"Serialized", "number", m_item.isSerialized()},
-        {"Wholesale", "cart.fill", m_item.isWholesale()},
+        {QT_TR_NOOP("Serialized"), "number", m_item.isSerialized()},
+        {QT_TR_NOOP("Wholesale"), "cart.fill", m_item.isWholesale()},
         {"Square", "arrow.triangle.2.circlepath", m_item.syncToSquare()},
         {"Shopify", "cart", m_item.syncToShopify()},
-        {"Sheets", "tablecells", m_item.syncToGoogle()},
+        {QT_TR_NOOP("Sheets"), "tablecells", m_item.syncToGoogle()},
     };
     QList<QWidget*> parts;
     for (const auto& pill : pills) {
         const QColor ink = pill.active ? AppTheme::accent() : AppTheme::textTertiary().resolved(*this);
         const QColor wash = pill.active ? AppTheme::withOpacity(AppTheme::accent(), 0.15) : AppTheme::surfaceElevated().resolved(*this);
         QLabel* icon = ThemedLabel::symbol(QString::fromLatin1(pill.symbol), ink, 9, section);
-        QLabel* text = coloredLabel(QString::fromLatin1(pill.text), AppTheme::fontOfSize(10, QFont::Medium), ink, section);
+        QLabel* text = coloredLabel(tr(pill.text), AppTheme::fontOfSize(10, QFont::Medium), ink, section);
         QWidget* body = detailRow(section, 4, {icon, text}, false);
         body->setObjectName(QStringLiteral("flagPill"));
         body->setProperty("active", pill.active);

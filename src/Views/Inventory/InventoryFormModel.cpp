@@ -206,11 +206,11 @@ bool InventoryFormModel::save()
     // The confirm action is disabled meanwhile; a shortcut must not get past it.
     if (!isValid())
         return false;
+    QBInventoryItem* item = m_arguments.mode.item();
     if (m_state.internalSku.isEmpty()) {
-        m_state.internalSku = QBInventoryItem::newInternalSku();
+        m_state.internalSku = item ? item->internalSkuToGive() : QBInventoryItem::newInternalSku();
         Q_EMIT changed();
     }
-    QBInventoryItem* item = m_arguments.mode.item();
     QList<PersistentModel*> inserted;
     std::function<void()> undoItem;
     QString previousSku;

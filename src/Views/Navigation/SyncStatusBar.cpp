@@ -6,6 +6,7 @@
 #include "Views/Navigation/SyncPill.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/RelativeTimeTicker.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -166,6 +167,11 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
 
     connectActions();
     connect(m_model, &SyncStatusBarModel::changed, this, &SyncStatusBar::refresh);
+    // "2 minutes ago" moves on while the bar is left open.
+    connect(&RelativeTimeTicker::shared(), &RelativeTimeTicker::tick, this, [this] {
+        if (m_timeLine->isVisible())
+            m_timeLabel->setFullText(m_model->timeText());
+    });
     refreshSymbols();
     refresh();
 }

@@ -17,10 +17,12 @@ QMessageBox* open(QWidget* parent, BuiltInMergeOffer* offer)
     QPushButton* merge = alert->addButton(offer->mergeTitle(), QMessageBox::AcceptRole);
     alert->setDefaultButton(merge);
     alert->setEscapeButton(keep);
-    QObject::connect(alert, &QMessageBox::finished, alert, [alert, merge, offer] {
-        if (alert->clickedButton() == merge)
+    // Only a button answers: a window closed, or the program quit, while
+    // the alert is open leaves the question for the next start.
+    QObject::connect(alert, &QMessageBox::buttonClicked, alert, [keep, merge, offer](QAbstractButton* clicked) {
+        if (clicked == merge)
             offer->merge();
-        else
+        else if (clicked == keep)
             offer->keep();
     });
     alert->open();

@@ -40,11 +40,11 @@ QString ConflictFieldsTableModel::text(int row, int column) const
     const QString& key = m_fields.at(row);
     switch (column) {
     case Field:
-        return ConflictResolutionModel::fieldTitle(key);
+        return ConflictResolutionModel::fieldTitle(m_conflict->entity, key);
     case Local:
-        return ConflictResolutionModel::shownValue(m_conflict->localData, key);
+        return ConflictResolutionModel::shownValue(*m_conflict, m_conflict->localData, key);
     default:
-        return ConflictResolutionModel::shownValue(m_conflict->serverData, key);
+        return ConflictResolutionModel::shownValue(*m_conflict, m_conflict->serverData, key);
     }
 }
 

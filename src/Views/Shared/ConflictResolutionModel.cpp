@@ -2,7 +2,9 @@
 
 #include "Platform/Graphemes.h"
 #include "Platform/LocaleFormatter.h"
-#include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Sync/Apply/ThreeWayMerge.h"
+#include "Services/Sync/SyncRecordName.h"
+#include "Views/Shared/ConflictFieldText.h"
 
 #include <algorithm>
 
@@ -130,6 +132,10 @@ void ConflictResolutionModel::keepAllServer()
 
 QMap<QString, QString> ConflictResolutionModel::mergedData(const SyncConflictDetail& conflict)
 {
+    // What the server held when this machine last synced tells the fields
+    // it changed since: only those are its to win.
+    if (conflict.baseData)
+        return ThreeWayMerge::merged(*conflict.baseData, conflict.localData, conflict.serverData);
     QMap<QString, QString> merged = conflict.localData;
     for (const QString& key : conflict.conflictingFields()) {
         const auto server = conflict.serverData.constFind(key);
@@ -145,18 +151,19 @@ QMap<QString, QString> ConflictResolutionModel::mergedData(const SyncConflictDet
 
 QString ConflictResolutionModel::entityTitle(const QString& entity)
 {
-    return providerDisplayName(fieldTitle(entity));
+    return SyncRecordName::kindOf(entity);
 }
 
-QString ConflictResolutionModel::fieldTitle(const QString& key)
+QString ConflictResolutionModel::fieldTitle(const QString& entity, const QString& key)
 {
-    return QString(key).replace(u'_', u' ');
+    return ConflictFieldText::title(entity, key);
 }
 
-QString ConflictResolutionModel::shownValue(const QMap<QString, QString>& side, const QString& key)
+QString ConflictResolutionModel::shownValue(const SyncConflictDetail& conflict, const QMap<QString, QString>& side,
+                                            const QString& key)
 {
-    const auto value = side.constFind(key);
-    if (value == side.cend())
+    const std::optional<QString> value = ConflictFieldText::value(conflict, side, key);
+    if (!value)
         return kMissingValue.toString();
     if (isSecretConflictField(key))
         return kMaskedValue.toString();

@@ -51,8 +51,10 @@ public:
 
     void keepLocal(int index);
     void keepServer(int index);
-    // The local fields overlaid with all of the server's: every key of
-    // either side, the server's value wherever both have one.
+    // Every field the server changed since this machine last synced the
+    // record takes the server's value, every other keeps the local one;
+    // without that base, the local fields overlaid with all of the
+    // server's.
     void merge(int index);
     // Each conflict written on its own, first to last, earlier choices
     // (merges included) overwritten.
@@ -60,13 +62,15 @@ public:
     void keepAllServer();
 
     static QMap<QString, QString> mergedData(const SyncConflictDetail& conflict);
-    // "inventory_items" reads "Inventory Items".
+    // The kind of record in the interface language: "inventory_items"
+    // reads "Item".
     static QString entityTitle(const QString& entity);
-    // "unit_cost" reads "unit cost".
-    static QString fieldTitle(const QString& key);
+    // As the screens name the field: "unit_cost" of an item reads "Unit Cost".
+    static QString fieldTitle(const QString& entity, const QString& key);
     // A side's value of `key` as the table shows it: missing, masked when
-    // secret, or cut to kLongestShownValue characters.
-    static QString shownValue(const QMap<QString, QString>& side, const QString& key);
+    // secret, else as the user reads it, cut to kLongestShownValue characters.
+    static QString shownValue(const SyncConflictDetail& conflict, const QMap<QString, QString>& side,
+                              const QString& key);
     // "Modified: Mar 5, 3:42 PM", of the local side.
     static QString modifiedLine(const SyncConflictDetail& conflict);
 

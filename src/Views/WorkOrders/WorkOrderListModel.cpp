@@ -47,6 +47,7 @@ void WorkOrderListModel::reload()
     m_searchTexts.reserve(m_allWorkOrders.size());
     for (const QBWorkOrder* workOrder : std::as_const(m_allWorkOrders)) {
         m_searchTexts.insert(workOrder, {workOrder->title().toLower(), workOrder->displayId().toLower(),
+                                         workOrder->localDisplayId().value_or(QString()).toLower(),
                                          workOrder->customerName().value_or(QString()).toLower(),
                                          workOrder->workOrderDescription().value_or(QString()).toLower(),
                                          workOrder->tagIds()});
@@ -103,7 +104,8 @@ void WorkOrderListModel::refilter()
 
 bool WorkOrderListModel::matchesSearch(const SearchTexts& texts, const QString& query) const
 {
-    if (texts.title.contains(query) || texts.displayId.contains(query) || texts.customerName.contains(query)
+    if (texts.title.contains(query) || texts.displayId.contains(query) || texts.localDisplayId.contains(query)
+        || texts.customerName.contains(query)
         || texts.description.contains(query)) {
         return true;
     }

@@ -133,6 +133,9 @@ private:
     struct SearchTexts {
         QString title;
         QString displayId;
+        // The number this machine gave, on a ticket printed before the
+        // server numbered the work order.
+        QString localDisplayId;
         QString customerName;
         QString description;
         QList<QUuid> tagIds;

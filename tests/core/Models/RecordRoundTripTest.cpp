@@ -203,6 +203,7 @@ QBWorkOrder* workOrder(ModelContext& context)
     job->setCustomer(customer(context));
     job->setWorkOrderTemplate(workOrderTemplate(context));
     job->setLocalNumber(42);
+    job->setLocalNumberMark(QStringLiteral("7K"));
     return job;
 }
 

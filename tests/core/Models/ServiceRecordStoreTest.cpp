@@ -39,7 +39,7 @@ TEST(ServiceRecordStore, TablesHoldTheirColumnsInStoredOrder)
                      "headerText", "dueDate", "dateRequested", "emailSentAt", "createdAt", "updatedAt",
                      "customerName", "customerEmail", "customerPhone", "customerCompany", "customerAddress",
                      "signatureData", "checklistStatusData", "customFieldValuesData", "tagIdsData", "customer",
-                     "template", "localNumber"}));
+                     "template", "localNumber", "localNumberMark"}));
     EXPECT_EQ(columnsOf(store.path(), "QBWorkOrderTemplate"),
               columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "name",
                      "templateDescription", "defaultTitle", "defaultDescription", "defaultNotes", "headerText",

@@ -341,6 +341,11 @@ TEST_F(InventoryFormModelTest, EditingASyncedItemMarksItModified)
     EXPECT_EQ(items.first()->name(), u"Bolt M6"_s);
     EXPECT_EQ(items.first()->syncStatusRaw(), u"modified"_s);
     EXPECT_EQ(items.first()->componentFields().value(u"Voltage"_s), u"5V"_s) << "kept: not a component";
+    // Filled from the server identity, as every other machine fills it.
+    QBInventoryItem twin(u"Bolt"_s, u"SKU-1"_s, 0, Decimal(0), 0, 0);
+    twin.setServerId(u"srv-1"_s);
+    EXPECT_EQ(items.first()->internalSku(), twin.internalSkuToGive());
+    EXPECT_TRUE(matches(items.first()->internalSku().value_or(QString()), "QB-[0-9A-F]{8}"));
 }
 
 TEST_F(InventoryFormModelTest, AFailedAddKeepsTheFormAndLeavesNothingBehind)

@@ -23,6 +23,7 @@
 #include "Views/Shared/ImportPreviewView.h"
 #include "Views/Shared/PendingConflictsSheet.h"
 #include "Views/Shared/ToastManager.h"
+#include "Views/Shared/RelativeTimeTicker.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,20 @@ TEST_F(SyncStatusBarTest, TimeLineAndCloudWordFollowTheResultsAndTheNetwork)
     view.refresh();
     EXPECT_EQ(view.cloudLabel()->text(), u"Offline") << "offline outranks a successful result";
     EXPECT_EQ(view.cloudDotColor(), AppTheme::danger());
+}
+
+TEST_F(SyncStatusBarTest, TheTimeLineMovesOnWhileTheBarIsLeftOpen)
+{
+    fake.cloudEnabled = true;
+    SyncStatusBar& view = makeBar();
+    RelativeTimeTicker::shared().setInterval(std::chrono::milliseconds(20));
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), true, kStatusBarNow));
+    const QString before = view.timeLabel()->text();
+
+    clock.advance(61 * 1000);
+    EXPECT_TRUE(GuiTestSupport::waitUntil([&] { return view.timeLabel()->text() != before; }));
+    EXPECT_EQ(view.timeLabel()->text(), u"1 minute ago") << before.toStdString();
+    RelativeTimeTicker::shared().setInterval(RelativeTimeTicker::kDefaultInterval);
 }
 
 TEST_F(SyncStatusBarTest, ACloudRunItsBudgetPausedIsAWarningThatSaysHowFarItGotInEitherLanguage)

@@ -97,3 +97,20 @@ TEST_F(BuiltInMergeOfferTest, KeepingThemLeavesTheStoreAsItWasAndAFailedMergeCha
     EXPECT_EQ(liveTags(), 10);
     EXPECT_FALSE(BuiltInMergeOffer(store.container(), toasts).isDue());
 }
+
+TEST_F(BuiltInMergeOfferTest, AQuitOrAClosedWindowLeavesTheOfferToComeBack)
+{
+    for (const bool windowGoes : {false, true}) {
+        auto window = std::make_unique<QWidget>();
+        QPointer<QMessageBox> alert =
+            BuiltInMergeOfferAlert::open(window.get(), new BuiltInMergeOffer(store.container(), toasts));
+        // Quitting closes every window; a window torn down takes the alert along.
+        if (windowGoes)
+            window.reset();
+        else
+            alert->close();
+        EXPECT_TRUE(GuiTestSupport::waitUntil([&] { return !alert; }));
+        EXPECT_EQ(answer(), std::nullopt) << windowGoes;
+        EXPECT_TRUE(BuiltInMergeOffer(store.container(), toasts).isDue()) << windowGoes;
+    }
+}

@@ -126,20 +126,54 @@ TEST(ConflictResolutionSheet, ShowsTheDifferingFieldsOfTheChosenConflict)
     EXPECT_EQ(bound.sheet.countLine()->text(), u"2 conflicts detected"_s);
     ASSERT_EQ(bound.sheet.chips().size(), 2);
     EXPECT_EQ(bound.sheet.chips()[1]->text(), u"Fix"_s);
-    EXPECT_EQ(bound.sheet.entityTitle()->text(), u"Inventory Items"_s);
+    EXPECT_EQ(bound.sheet.entityTitle()->text(), u"Item"_s);
     EXPECT_EQ(bound.sheet.modifiedLine()->text().replace(QChar(0x202F), u' '), u"Modified: Mar 5, 3:42 PM"_s);
     EXPECT_EQ(bound.table(),
               (QList<QStringList>{{u"Field"_s, u"Local"_s, u"Server"_s},
-                                  {u"item description"_s, sixty, u"é"_s + QString(56, u'y') + u"..."_s},
-                                  {u"location"_s, u"A1"_s, u"—"_s},
-                                  {u"unit cost"_s, u"—"_s, u"2.5"_s}}));
+                                  {u"Description"_s, sixty, u"é"_s + QString(56, u'y') + u"..."_s},
+                                  {u"Location"_s, u"A1"_s, u"—"_s},
+                                  {u"Unit Cost"_s, u"—"_s, u"$2.50"_s}}));
 
     bound.sheet.keepLocalButton()->click();
     bound.sheet.chips()[1]->click();
-    EXPECT_EQ(bound.sheet.entityTitle()->text(), u"Work Orders"_s);
+    EXPECT_EQ(bound.sheet.entityTitle()->text(), u"Work order"_s);
     EXPECT_EQ(bound.table().size(), 1) << "the header alone when both sides agree";
     bound.sheet.keepServerButton()->click();
     EXPECT_EQ(resolutionKinds(bound.list), (QList{ConflictResolution::Kind::KeepLocal, ConflictResolution::Kind::KeepServer}));
+}
+
+TEST(ConflictResolutionSheet, ShowsValuesAsTheUserReadsThemAndMergesOnlyWhatTheServerChanged)
+{
+    DefaultLocale english(u"en_US"_s);
+    const QMap<QString, QString> base{{u"name"_s, u"Bolt"_s}, {u"reorder_point"_s, u"0"_s},
+                                      {u"sale_price"_s, u""_s}, {u"category_id"_s, u"cat-1"_s},
+                                      {u"is_serialized"_s, u"false"_s}};
+    QMap<QString, QString> local = base;
+    local[u"reorder_point"_s] = u"4"_s;
+    local[u"is_serialized"_s] = u"true"_s;
+    QMap<QString, QString> server = base;
+    server[u"sale_price"_s] = u"12.5"_s;
+    server[u"category_id"_s] = u"cat-2"_s;
+    SyncConflictDetail conflict = sheetConflict("inventory_items", local, server, "Bolt");
+    conflict.baseData = base;
+    conflict.linkedNames = {{u"cat-1"_s, u"Fasteners"_s}, {u"cat-2"_s, u"Hardware"_s}};
+    BoundConflictSheet bound({conflict});
+    bound.sheet.show();
+
+    EXPECT_EQ(bound.table(), (QList<QStringList>{{u"Field"_s, u"Local"_s, u"Server"_s},
+                                                 {u"Category"_s, u"Fasteners"_s, u"Hardware"_s},
+                                                 {u"Serialized"_s, u"Yes"_s, u"No"_s},
+                                                 {u"Reorder Point"_s, u"4"_s, u"0"_s},
+                                                 {u"Sale Price"_s, u"—"_s, u"$12.50"_s}}));
+
+    bound.sheet.mergeButton()->click();
+    ASSERT_EQ(bound.list[0].resolution.kind(), ConflictResolution::Kind::Merge);
+    const QMap<QString, QString> merged = bound.list[0].resolution.mergedData();
+    EXPECT_EQ(merged.value(u"reorder_point"_s), u"4"_s) << "changed here alone";
+    EXPECT_EQ(merged.value(u"is_serialized"_s), u"true"_s);
+    EXPECT_EQ(merged.value(u"sale_price"_s), u"12.5"_s) << "changed on the server";
+    EXPECT_EQ(merged.value(u"category_id"_s), u"cat-2"_s);
+    EXPECT_EQ(merged.value(u"name"_s), u"Bolt"_s);
 }
 
 TEST(ConflictResolutionSheet, MergeOverlaysTheServerAndALaterChoiceReplacesIt)

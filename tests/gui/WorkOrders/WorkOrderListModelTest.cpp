@@ -71,8 +71,9 @@ TEST_F(WorkOrderListModelTest, SearchMatchesTitleIdCustomerDescriptionAndLiveTag
 
     const QList<std::pair<QString, QStringList>> cases{
         {u"wo-"_s, {u"Other"_s, u"Pedal"_s, u"Amp repair"_s}},
-        {u"WO-L"_s, {u"Other"_s, u"Pedal"_s}},
+        {u"WO-NEW"_s, {}},
         {u"wo-l0002"_s, {u"Pedal"_s}},
+        {u"wo-l0001"_s, {u"Amp repair"_s}},
         {u"ABCDEF12"_s, {u"Amp repair"_s}},
         {u"dana"_s, {u"Pedal"_s}},
         {u"JACK"_s, {u"Other"_s}},
@@ -91,6 +92,25 @@ TEST_F(WorkOrderListModelTest, SearchMatchesTitleIdCustomerDescriptionAndLiveTag
     tag->markDeleted();
     saveAndSettle();
     EXPECT_TRUE(model.filteredWorkOrders().isEmpty());
+}
+
+TEST_F(WorkOrderListModelTest, AWorkOrderIsFoundByItsLocalNumberAfterTheServerNumbersIt)
+{
+    QBWorkOrder::setMachineMark(u"3F2A"_s);
+    auto* offline = add(u"Amp repair"_s);
+    QBWorkOrder::setMachineMark(std::nullopt);
+    add(u"Pedal"_s);
+    saveAndSettle();
+    EXPECT_EQ(offline->displayId(), u"WO-L3F2A-0001"_s);
+    offline->setServerId(u"abcdef12-3456"_s);
+    saveAndSettle();
+    EXPECT_EQ(offline->displayId(), u"WO-ABCDEF12"_s);
+    WorkOrderListModel model(store.context(), email, csv, toasts);
+
+    for (const QString& query : {u"WO-L3F2A-0001"_s, u"wo-abcdef12"_s, u"l3f2a"_s}) {
+        model.setSearchText(query);
+        EXPECT_EQ(titles(model.filteredWorkOrders()), QStringList{u"Amp repair"_s}) << query.toStdString();
+    }
 }
 
 TEST_F(WorkOrderListModelTest, ColumnsFollowStatusTemplateFiltersAndUnknownStatusIsPending)

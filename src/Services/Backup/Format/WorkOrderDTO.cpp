@@ -35,6 +35,7 @@ WorkOrderDTO WorkOrderDTO::from(const QBWorkOrder& workOrder, const QString& id,
     form.templateId = templateId;
     form.storeIdentifier = backupStoreKey(workOrder);
     form.localNumber = workOrder.localNumber();
+    form.localNumberMark = workOrder.localNumberMark();
     return form;
 }
 
@@ -64,6 +65,9 @@ std::unique_ptr<QBWorkOrder> WorkOrderDTO::toModel(QBCustomer* customer, QBWorkO
     workOrder->setSyncSnapshot(syncSnapshot);
     workOrder->setCustomer(customer);
     workOrder->setWorkOrderTemplate(source);
-    workOrder->setLocalNumber(localNumber);
+    if (localNumber) {
+        workOrder->setLocalNumber(localNumber);
+        workOrder->setLocalNumberMark(localNumberMark);
+    }
     return workOrder;
 }

@@ -50,6 +50,9 @@ struct WorkOrderDTO {
     // The number the writing store gave it; a file without one leaves the
     // restoring store to give one.
     std::optional<qint64> localNumber;
+    // The mark of the machine that gave that number; none for a number given
+    // before marks.
+    std::optional<QString> localNumberMark;
     // The work order's key in the store that wrote the file, by which a
     // restore into that store links stock movements to it again.
     std::optional<QString> storeIdentifier;
@@ -96,6 +99,7 @@ struct WorkOrderDTO {
             backupMember<&WorkOrderDTO::templateId>("templateId"),
             backupMember<&WorkOrderDTO::storeIdentifier>("storeIdentifier"),
             backupMember<&WorkOrderDTO::localNumber>("localNumber"),
+            backupMember<&WorkOrderDTO::localNumberMark>("localNumberMark"),
         };
         return members;
     }

@@ -77,11 +77,17 @@ bool isSynced(const PersistentModel& record)
     return !tracked || tracked->syncStatusRaw() == rawValue(SyncStatus::Synced);
 }
 
+bool isDeletedHere(const PersistentModel& record)
+{
+    const auto* tracked = dynamic_cast<const ChangeTrackedModel*>(&record);
+    return tracked && tracked->syncStatusRaw() == rawValue(SyncStatus::Deleted);
+}
+
 // The record, or a record its removal takes with it, carries what the
-// server has not had yet.
+// server has not had yet. A deletion of its own agrees with the server's.
 bool carriesUnsentEdits(const PersistentModel& record)
 {
-    if (!isSynced(record))
+    if (!isSynced(record) && !isDeletedHere(record))
         return true;
     const QList<ListDescriptor>& lists = record.entity().lists();
     for (qsizetype list = 0; list < lists.size(); ++list) {
@@ -172,14 +178,17 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
     const bool deletes = change.action == u"delete";
     if (SyncableModel* found = fetchByServerId(row.type, change.serverId, context)) {
         // Its deletion reached the server in this run and it goes at the
-        // run's end: nothing the reply says of it can bring it back. Nor
-        // does anything the server says change a row it only ever adds.
-        if (awaitsRemoval(*found) || row.appendOnly || m_onlyClaimingBuiltIns)
+        // run's end: nothing the reply says of it can bring it back.
+        if (awaitsRemoval(*found) || m_onlyClaimingBuiltIns)
             return;
+        // A row the server only ever adds leaves when the server deletes it
+        // (with the record it went with), and nothing else changes it.
         if (deletes) {
             removeServerDeleted(*found, change, context);
             return;
         }
+        if (row.appendOnly)
+            return;
         if (mergeWithSnapshot(*found, change, context) || !shouldApplyServerChange(*found, change))
             return;
         row.fillExisting(*found);
@@ -196,6 +205,9 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
             claimTwin(*twin, change, row);
         return;
     }
+    // It went with a record removed for good: never a row of no owner.
+    if (row.ownerGone && row.ownerGone())
+        return;
     std::unique_ptr<SyncableModel> created = row.create();
     created->setServerId(change.serverId);
     stampApplied(*created, change.version);
@@ -249,7 +261,7 @@ void APISyncService::removeServerDeleted(SyncableModel& row, const CloudServerCh
     if (known != m_serverIdCache.end())
         known->remove(change.serverId);
     dropHeldConflict(change.entity, change.serverId);
-    context.remove(&row);
+    removeWithCascade(row, context);
 }
 
 void APISyncService::decodeBase64SafeClient(const std::optional<QString>& text, const char* field,

@@ -14,6 +14,7 @@
 #include "Models/QBSubcategory.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Services/Sync/Apply/ConflictSides.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
 
@@ -153,9 +154,13 @@ void APISyncService::holdForUser(SyncableModel& row, const CloudServerChange& ch
     detail.id = QUuid::createUuid();
     detail.entity = change.entity;
     detail.serverId = change.serverId;
-    detail.localData = extractDisplayData(row);
-    detail.displayName = conflictDisplayName(detail.localData, change);
-    detail.serverData = change.data;
+    ConflictSides::Sides sides = ConflictSides::of(row, change);
+    detail.localData = std::move(sides.local);
+    detail.displayName = conflictDisplayName(extractDisplayData(row), change);
+    detail.serverData = std::move(sides.server);
+    detail.baseData = std::move(sides.base);
+    detail.serverChange = change.data;
+    detail.linkedNames = std::move(sides.linkedNames);
     detail.localModified = row.lastModifiedLocally();
     detail.serverModified = change.modifiedAt;
     detail.version = change.version;
@@ -166,8 +171,10 @@ void APISyncService::holdForUser(SyncableModel& row, const CloudServerChange& ch
                                    [&change](const SyncConflictDetail& conflict) {
                                        return conflict.entity == change.entity && conflict.serverId == change.serverId;
                                    });
-    if (held != m_pendingConflicts.end() && held->serverData == change.data && held->version == change.version) {
+    if (held != m_pendingConflicts.end() && held->serverChange == change.data && held->version == change.version) {
         held->localData = std::move(detail.localData);
+        held->baseData = std::move(detail.baseData);
+        held->linkedNames = std::move(detail.linkedNames);
         held->displayName = std::move(detail.displayName);
         held->localModified = detail.localModified;
         return;

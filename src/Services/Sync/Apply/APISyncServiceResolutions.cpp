@@ -3,6 +3,7 @@
 #include "Models/SyncableModel.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Sync/Apply/ConflictSides.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncLogger.h"
 #include "Services/Sync/Wire/CloudServerChange.h"
@@ -44,15 +45,16 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
             case ConflictResolution::Kind::Pending:
                 continue;
             case ConflictResolution::Kind::KeepLocal:
-                markLocalAsWinner(conflict.entity, conflict.serverId, conflict.version, working, conflict.serverData);
+                markLocalAsWinner(conflict.entity, conflict.serverId, conflict.version, working,
+                                  conflict.serverChange.value_or(conflict.serverData));
                 decided.append({&conflict, QStringLiteral("local")});
                 break;
             case ConflictResolution::Kind::KeepServer:
-                applyResolvedChange(resolvedChange(conflict, conflict.serverData, conflict.serverModified), working);
+                applyResolvedSide(conflict, conflict.serverData, conflict.serverModified, working);
                 decided.append({&conflict, QStringLiteral("server")});
                 break;
             case ConflictResolution::Kind::Merge:
-                applyResolvedChange(resolvedChange(conflict, conflict.resolution.mergedData(), Clock::now()), working);
+                applyResolvedSide(conflict, conflict.resolution.mergedData(), Clock::now(), working);
                 decided.append({&conflict, QStringLiteral("merge")});
                 break;
             }
@@ -96,6 +98,28 @@ void APISyncService::markLocalAsWinner(const QString& entity, const QString& ser
     row->setSyncVersion(serverVersion ? *serverVersion : row->syncVersion() + 1);
     if (!serverData.isEmpty())
         overlaySnapshot(*row, serverData);
+}
+
+void APISyncService::applyResolvedSide(const SyncConflictDetail& conflict, const QMap<QString, QString>& wanted,
+                                       const QDateTime& modifiedAt, ModelContext& context)
+{
+    if (!conflict.serverChange) {
+        // Not a side of the record's full fields: written as it stands.
+        applyResolvedChange(resolvedChange(conflict, wanted, modifiedAt), context);
+        return;
+    }
+    applyResolvedChange(resolvedChange(conflict, ConflictSides::writesFor(conflict, wanted), modifiedAt), context);
+    const SyncEntities::Entry* type = SyncEntities::named(conflict.entity);
+    SyncableModel* row = type ? fetchByServerId(type->entity(), conflict.serverId, context) : nullptr;
+    if (!row)
+        return;
+    // What the server holds is the measure of the next push, so whatever
+    // this machine keeps beyond it goes out then, and nothing else.
+    const std::optional<QMap<QString, QString>> snapshot = ConflictSides::asSnapshot(conflict.entity, conflict.serverData);
+    if (snapshot && conflict.baseData)
+        row->setSyncSnapshot(snapshotToJson(*snapshot));
+    if (wanted != conflict.serverData)
+        markLocalAsWinner(conflict.entity, conflict.serverId, conflict.version, context);
 }
 
 void APISyncService::applyResolvedChange(const CloudServerChange& change, ModelContext& context)

@@ -17,22 +17,26 @@
 
 // A link is resolved once, as its change is applied: a row not here then
 // leaves the link empty, and nothing mends it but a later change naming it.
+// A new row that goes with a record removed for good (a movement with its
+// item, a line with its bill) is not made at all: the machines holding it
+// send its deletion once the record's removal reaches them.
 
 void APISyncService::applyBOMItem(const CloudServerChange& change, ModelContext& context)
 {
     const ServerChangeData data(change.data);
     // A line never moves to another bill: "bom_id" counts for a new one only.
-    applyRow(change, context,
-             ServerChangeRow::of<QBBOMItem>(
-                 [&] { return std::make_unique<QBBOMItem>(data.decimal("quantity").value_or(Decimal(1))); },
-                 [&](QBBOMItem& row) {
-                     putLink<QBBOM>(data, "bom_id", row, &QBBOMItem::setBom, context);
-                     putLink<QBInventoryItem>(data, "item_id", row, &QBBOMItem::setItem, context);
-                 },
-                 [&](QBBOMItem& row) {
-                     data.putDecimal("quantity", row, &QBBOMItem::setQuantity);
-                     putLink<QBInventoryItem>(data, "item_id", row, &QBBOMItem::setItem, context);
-                 }));
+    ServerChangeRow row = ServerChangeRow::of<QBBOMItem>(
+        [&] { return std::make_unique<QBBOMItem>(data.decimal("quantity").value_or(Decimal(1))); },
+        [&](QBBOMItem& line) {
+            putLink<QBBOM>(data, "bom_id", line, &QBBOMItem::setBom, context);
+            putLink<QBInventoryItem>(data, "item_id", line, &QBBOMItem::setItem, context);
+        },
+        [&](QBBOMItem& line) {
+            data.putDecimal("quantity", line, &QBBOMItem::setQuantity);
+            putLink<QBInventoryItem>(data, "item_id", line, &QBBOMItem::setItem, context);
+        });
+    row.ownerGone = [&] { return ownerIsGone(data, "bom_id", QBBOM::entity(), context); };
+    applyRow(change, context, row);
 }
 
 void APISyncService::applySerializedUnit(const CloudServerChange& change, ModelContext& context)
@@ -53,10 +57,11 @@ void APISyncService::applySerializedUnit(const CloudServerChange& change, ModelC
         putLink<QBCustomer>(data, "customer_id", row, &QBSerializedUnit::setCustomer, context);
         overlayWrittenFields(row, data.written());
     };
-    applyRow(change, context,
-             ServerChangeRow::of<QBSerializedUnit>(
-                 [&] { return std::make_unique<QBSerializedUnit>(data.textOrEmpty("serial_number"), nullptr); },
-                 writeUnit, writeUnit));
+    ServerChangeRow row = ServerChangeRow::of<QBSerializedUnit>(
+        [&] { return std::make_unique<QBSerializedUnit>(data.textOrEmpty("serial_number"), nullptr); }, writeUnit,
+        writeUnit);
+    row.ownerGone = [&] { return ownerIsGone(data, "inventory_item_id", QBInventoryItem::entity(), context); };
+    applyRow(change, context, row);
 }
 
 void APISyncService::applyProductionOrder(const CloudServerChange& change, ModelContext& context)
@@ -102,13 +107,17 @@ void APISyncService::applyProductionFieldValue(const CloudServerChange& change, 
         putLink<QBProductionField>(data, "field_id", row, &QBProductionFieldValue::setField, context);
     };
     // The value itself is always written: without the key it is none.
-    applyRow(change, context,
-             ServerChangeRow::of<QBProductionFieldValue>(
-                 [&] { return std::make_unique<QBProductionFieldValue>(data.text("value")); }, linkValue,
-                 [&](QBProductionFieldValue& row) {
-                     row.setValue(data.text("value"));
-                     linkValue(row);
-                 }));
+    ServerChangeRow row = ServerChangeRow::of<QBProductionFieldValue>(
+        [&] { return std::make_unique<QBProductionFieldValue>(data.text("value")); }, linkValue,
+        [&](QBProductionFieldValue& value) {
+            value.setValue(data.text("value"));
+            linkValue(value);
+        });
+    row.ownerGone = [&] {
+        return ownerIsGone(data, "serialized_unit_id", QBSerializedUnit::entity(), context)
+            || ownerIsGone(data, "field_id", QBProductionField::entity(), context);
+    };
+    applyRow(change, context, row);
 }
 
 void APISyncService::applyInventoryTransaction(const CloudServerChange& change, ModelContext& context)
@@ -134,6 +143,7 @@ void APISyncService::applyInventoryTransaction(const CloudServerChange& change, 
         },
         {});
     row.appendOnly = true;
+    row.ownerGone = [&] { return ownerIsGone(data, "item_id", QBInventoryItem::entity(), context); };
     applyRow(change, context, row);
 }
 
@@ -146,12 +156,14 @@ void APISyncService::applyProductionOrderItem(const CloudServerChange& change, M
                                    context);
         putLink<QBInventoryItem>(data, "inventory_item_id", row, &QBProductionOrderItem::setInventoryItem, context);
     };
-    applyRow(change, context,
-             ServerChangeRow::of<QBProductionOrderItem>(
-                 [&] { return std::make_unique<QBProductionOrderItem>(data.integer("quantity").value_or(1)); },
-                 linkLine,
-                 [&](QBProductionOrderItem& row) {
-                     data.putInteger("quantity", row, &QBProductionOrderItem::setQuantity);
-                     linkLine(row);
-                 }));
+    ServerChangeRow row = ServerChangeRow::of<QBProductionOrderItem>(
+        [&] { return std::make_unique<QBProductionOrderItem>(data.integer("quantity").value_or(1)); }, linkLine,
+        [&](QBProductionOrderItem& line) {
+            data.putInteger("quantity", line, &QBProductionOrderItem::setQuantity);
+            linkLine(line);
+        });
+    row.ownerGone = [&] {
+        return ownerIsGone(data, "production_order_id", QBProductionOrder::entity(), context);
+    };
+    applyRow(change, context, row);
 }

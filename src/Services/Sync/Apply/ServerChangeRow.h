@@ -26,6 +26,9 @@ struct ServerChangeRow {
     // built-in seeded here too), which takes the server id instead of a new
     // row coming in beside it; null when there is none.
     std::function<SyncableModel*()> twin;
+    // For a change of a row this machine does not know: the record the row
+    // would go with (its item, its bill) is gone, so the row is not made.
+    std::function<bool()> ownerGone;
 
     // A new row wants nothing beyond its initializer when `fillNew` is empty.
     template <typename T>
@@ -38,6 +41,6 @@ struct ServerChangeRow {
                         fillNew(static_cast<T&>(row));
                 },
                 [fillExisting = std::move(fillExisting)](SyncableModel& row) { fillExisting(static_cast<T&>(row)); },
-                false, {}};
+                false, {}, {}};
     }
 };

@@ -20,9 +20,21 @@ struct SyncConflictDetail {
     QString entity;
     QString serverId;
     QString displayName;
-    // The two sides' fields under the server's keys.
+    // The two sides' fields under the server's keys: every field the record
+    // type syncs that the side holds, each as its text on the wire, a blob
+    // (a picture, a stored list) by the hash of its bytes.
     QMap<QString, QString> localData;
     QMap<QString, QString> serverData;
+    // What the server held when this machine last synced the record, in the
+    // same form; none where no field snapshot says so. A merge keeps every
+    // local field the server has not changed since.
+    std::optional<QMap<QString, QString>> baseData;
+    // The server's change as it came, blobs as Base64: what a choice of the
+    // server's side writes. None leaves serverData to be written as it is.
+    std::optional<QMap<QString, QString>> serverChange;
+    // The names this machine knows for the records the two sides' links
+    // name, by server id.
+    QMap<QString, QString> linkedNames;
     QDateTime localModified;
     QDateTime serverModified;
     // The server's version of the change, not shown: a resolution stamps

@@ -10,6 +10,7 @@
 #include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/DisclosureGroup.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/RelativeTimeTicker.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QCheckBox>
@@ -57,6 +58,11 @@ CloudSyncActivitySections::CloudSyncActivitySections(CloudSyncSettingsModel& mod
     column->addWidget(buildLastSync());
     column->addWidget(buildConflicts());
     refresh();
+    // "Last sync: 2 minutes ago" moves on while the page is left open.
+    connect(&RelativeTimeTicker::shared(), &RelativeTimeTicker::tick, this, [this] {
+        if (const std::optional<QString> lastSync = m_model.lastSyncLine())
+            m_lastSync->setText(*lastSync);
+    });
 }
 
 QWidget* CloudSyncActivitySections::buildManualSync()
@@ -210,7 +216,7 @@ void CloudSyncActivitySections::refreshHistory()
         line->setSpacing(6);
         line->addWidget(ThemedLabel::symbol(CloudSyncSettingsModel::conflictSymbol(entry), tertiary,
                                             kActivityHistorySymbolSize, row));
-        QLabel* text = ThemedLabel::make(CloudSyncSettingsModel::conflictLine(entry), AppTheme::monoCaptionAdaptive(),
+        QLabel* text = ThemedLabel::make(m_model.conflictLine(entry), AppTheme::monoCaptionAdaptive(),
                                          ThemedText::Level::Secondary, row);
         text->setObjectName(QStringLiteral("conflictLine"));
         line->addWidget(text);

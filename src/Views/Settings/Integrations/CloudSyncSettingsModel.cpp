@@ -7,7 +7,9 @@
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
+#include "Services/Sync/SyncRecordName.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
+#include "Views/Shared/ConflictFieldText.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
@@ -320,9 +322,18 @@ QList<SyncConflict> CloudSyncSettingsModel::recentConflicts(const QList<SyncConf
     return recent;
 }
 
-QString CloudSyncSettingsModel::conflictLine(const SyncConflict& entry)
+QString CloudSyncSettingsModel::conflictLine(const SyncConflict& entry) const
 {
-    return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — %2 wins")).arg(entry.entity, entry.winner);
+    const QString record = SyncRecordName::ofStored(entry.entity, entry.serverId, m_context);
+    if (entry.winner == u"server")
+        return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — server wins")).arg(record);
+    if (entry.winner == u"local")
+        return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — this machine wins")).arg(record);
+    if (entry.winner == u"merge")
+        return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — merged")).arg(record);
+    if (entry.winner == u"pending")
+        return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — waiting for your choice")).arg(record);
+    return cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1 — %2 wins")).arg(record, entry.winner);
 }
 
 QString CloudSyncSettingsModel::conflictFieldsLine(const SyncConflict& entry)
@@ -331,7 +342,8 @@ QString CloudSyncSettingsModel::conflictFieldsLine(const SyncConflict& entry)
     QStringList fields;
     for (const ConflictField& field : entry.fields) {
         fields.append(cloudSyncText(QT_TRANSLATE_NOOP("CloudSyncSettingsModel", "%1: “%2” here, “%3” on the server"))
-                          .arg(field.field, field.local.value_or(none), field.server.value_or(none)));
+                          .arg(ConflictFieldText::title(entry.entity, field.field), field.local.value_or(none),
+                               field.server.value_or(none)));
     }
     return fields.join(QStringLiteral("; "));
 }

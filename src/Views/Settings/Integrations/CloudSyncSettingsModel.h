@@ -111,8 +111,9 @@ public:
     QList<SyncConflict> conflictLog() const;
     // Its last ten, newest first.
     static QList<SyncConflict> recentConflicts(const QList<SyncConflict>& log);
-    // "customers — pending wins".
-    static QString conflictLine(const SyncConflict& entry);
+    // The record as the user knows it and who won, in the interface
+    // language: "Item “Bolt M6” — server wins".
+    QString conflictLine(const SyncConflict& entry) const;
     // The fields both sides changed, each with both values ("name: “Bolt”
     // here, “Bolt M4” on the server"); empty when the entry names none.
     static QString conflictFieldsLine(const SyncConflict& entry);

@@ -1,8 +1,10 @@
 #include "Models/QBInventoryItem.h"
+#include "Models/QBWorkOrder.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/FixedClock.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Sync/APISyncService.h"
+#include "Services/Sync/Apply/ThreeWayMerge.h"
 #include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -327,6 +331,109 @@ TEST_F(CloudSyncMerge, InManualModeTheConflictWaitsForTheUserThroughLaterRunsUns
     ASSERT_TRUE(a.syncNow().success);
     EXPECT_EQ(a.item()->name(), u"Bolt"_s);
     EXPECT_EQ(a.item()->quantity(), 777);
+}
+
+TEST_F(CloudSyncMerge, TheHeldConflictCarriesBothFullSidesAndAMergeKeepsWhatOnlyThisMachineChanged)
+{
+    b.manualConflicts = true;
+    a.edit([](QBInventoryItem& item) { item.setSalePrice(Decimal::fromString(u"12.50").value()); });
+    b.edit([](QBInventoryItem& item) { item.setReorderPoint(4); });
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_EQ(b.sync.pendingConflicts().size(), 1);
+    const SyncConflictDetail conflict = b.sync.pendingConflicts().first();
+
+    // Every synced field on both sides, so only the two edits differ.
+    EXPECT_EQ(conflict.conflictingFields(), (QStringList{u"reorder_point"_s, u"sale_price"_s}));
+    EXPECT_EQ(conflict.localData.value(u"reorder_point"_s), u"4"_s);
+    EXPECT_EQ(conflict.serverData.value(u"reorder_point"_s), u"0"_s);
+    EXPECT_EQ(conflict.localData.value(u"sale_price"_s), u""_s);
+    EXPECT_EQ(Decimal::fromString(conflict.serverData.value(u"sale_price"_s)), Decimal::fromString(u"12.5"));
+    EXPECT_EQ(conflict.localData.value(u"name"_s), u"Bolt"_s);
+    ASSERT_TRUE(conflict.baseData);
+    EXPECT_EQ(conflict.baseData->value(u"reorder_point"_s), u"0"_s);
+
+    // The sheet's merge: the server's price, this machine's reorder point.
+    QList<SyncConflictDetail> chosen = b.sync.pendingConflicts();
+    chosen[0].resolution = ConflictResolution::merge(
+        ThreeWayMerge::merged(*conflict.baseData, conflict.localData, conflict.serverData));
+    b.sync.pendingConflicts() = chosen;
+    ASSERT_TRUE(b.sync.applyResolvedConflicts(chosen, b.store.context()).ok());
+    EXPECT_EQ(b.item()->syncStatusRaw(), u"modified"_s) << "the kept reorder point is still to go";
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_TRUE(a.syncNow().success);
+    for (ShopMachine* machine : {&a, &b}) {
+        EXPECT_EQ(machine->item()->reorderPoint(), 4);
+        EXPECT_EQ(machine->item()->salePrice(), Decimal::fromString(u"12.5"));
+        EXPECT_EQ(machine->item()->syncStatusRaw(), u"synced"_s);
+    }
+    EXPECT_EQ(held().data[u"reorder_point"_s].toString(), u"4"_s);
+}
+
+TEST_F(CloudSyncMerge, TwoMachinesFillingAnEmptyInternalSkuGiveTheSameOne)
+{
+    ASSERT_FALSE(a.item()->internalSku());
+    a.edit([](QBInventoryItem& item) { item.setInternalSku(item.internalSkuToGive()); });
+    b.edit([](QBInventoryItem& item) {
+        item.setInternalSku(item.internalSkuToGive());
+        item.setLocation(u"Shelf 3"_s);
+    });
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_TRUE(a.syncNow().success);
+
+    const std::optional<QString> sku = a.item()->internalSku();
+    ASSERT_TRUE(sku);
+    EXPECT_TRUE(QRegularExpression(u"^QB-[0-9A-F]{8}$"_s).match(*sku).hasMatch()) << sku->toStdString();
+    EXPECT_EQ(b.item()->internalSku(), sku);
+    EXPECT_EQ(held().data[u"internal_sku"_s].toString(), *sku);
+    EXPECT_TRUE(b.conflictLog.isEmpty()) << "both gave the same, so nothing was in conflict";
+
+    QBInventoryItem fresh(u"Nut"_s, u"NUT-1"_s, 0, Decimal(0), 0, 0);
+    EXPECT_NE(fresh.internalSkuToGive(), fresh.internalSkuToGive()) << "never synced: a new one each time";
+}
+
+TEST_F(CloudSyncMerge, OfflineWorkOrdersOfTwoMachinesKeepDistinctLocalNumbersThroughSync)
+{
+    const auto addWorkOrder = [](ShopMachine& machine, const QString& mark, const QString& title) {
+        QBWorkOrder::setMachineMark(mark);
+        machine.store.context().create<QBWorkOrder>(title);
+        EXPECT_TRUE(machine.store.context().save().ok());
+        QBWorkOrder::setMachineMark(std::nullopt);
+        return machine.store.context().fetch<QBWorkOrder>().value().first();
+    };
+    QBWorkOrder* ofA = addWorkOrder(a, u"A1F0"_s, u"Amp repair"_s);
+    QBWorkOrder* ofB = addWorkOrder(b, u"B2E1"_s, u"Radio repair"_s);
+    EXPECT_EQ(ofA->displayId(), u"WO-LA1F0-0001"_s);
+    EXPECT_EQ(ofB->displayId(), u"WO-LB2E1-0001"_s);
+
+    ASSERT_TRUE(a.syncNow().success);
+    ASSERT_TRUE(b.syncNow().success);
+    ASSERT_TRUE(ofA->serverId());
+    EXPECT_TRUE(ofA->displayId().startsWith(u"WO-"_s));
+    EXPECT_FALSE(ofA->displayId().startsWith(u"WO-L"_s));
+    EXPECT_EQ(ofA->localDisplayId(), u"WO-LA1F0-0001"_s) << "still what the customer's ticket says";
+    EXPECT_EQ(ofB->localDisplayId(), u"WO-LB2E1-0001"_s);
+    for (const QJsonObject& sent : server.changesReceived()) {
+        const QJsonObject data = sent.value(u"data"_s).toObject();
+        EXPECT_FALSE(data.contains(u"local_number"_s) || data.contains(u"local_number_mark"_s));
+    }
+
+    QBWorkOrder before(u"Old job"_s);
+    before.setLocalNumber(42);
+    EXPECT_EQ(before.displayId(), u"WO-L0042"_s) << "numbered before marks";
+}
+
+TEST_F(CloudSyncMerge, ARunCountsAsPulledOnlyWhatItDidNotPushItself)
+{
+    a.edit([](QBInventoryItem& item) { item.setName(u"Bolt M4"_s); });
+    const SyncResult own = a.syncNow();
+    ASSERT_TRUE(own.success);
+    EXPECT_EQ(own.itemsPushed, 1);
+    EXPECT_EQ(own.itemsPulled, 0);
+    const SyncResult other = b.syncNow();
+    ASSERT_TRUE(other.success);
+    EXPECT_EQ(other.itemsPulled, 1);
 }
 
 TEST_F(CloudSyncMerge, AConflictWaitingForTheUserIsRaisedAgainAfterARestartAndSettledOnlyByTheUser)

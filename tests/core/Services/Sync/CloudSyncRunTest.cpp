@@ -398,8 +398,9 @@ TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
     EXPECT_EQ(storedWithStatus<QBSubcategory>(u"synced"_s), 1);
     EXPECT_EQ(storedWithStatus<QBBOM>(u"synced"_s), 1);
     EXPECT_EQ(storedWithStatus<QBBOMItem>(u"synced"_s), 2);
-    // Without a watermark the server hands back all it holds, these five included.
-    EXPECT_EQ(result.itemsPulled, 5);
+    // Without a watermark the server hands back all it holds: these five,
+    // this machine's own, which are not counted as pulled.
+    EXPECT_EQ(result.itemsPulled, 0);
     // Each record once, a chunk for each type, then the pull.
     EXPECT_EQ(server.changesReceived().size(), 5);
     const QList<FakeHttpPeer::Request> sent = syncRequests();

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "GuiTestSupport.h"
 #include "FakeSyncServer.h"
 #include "OfflineQueueReset.h"
@@ -5,6 +6,8 @@
 #include "TempStore.h"
 
 #include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Platform/FixedClock.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/Manager/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
@@ -17,6 +20,7 @@
 #include "Views/Shared/ColorDot.h"
 #include "Views/Shared/ConflictResolutionSheet.h"
 #include "Views/Shared/DisclosureGroup.h"
+#include "Views/Shared/RelativeTimeTicker.h"
 #include "Views/Shared/SegmentedPicker.h"
 #include "Views/Shared/ToastManager.h"
 
@@ -264,6 +268,23 @@ TEST_F(CloudSyncSettingsTest, SyncNowToastsTheSummaryTheLastResultRowShows)
     EXPECT_TRUE(activity->syncButton()->isEnabled());
 }
 
+TEST_F(CloudSyncSettingsTest, TheLastSyncLineMovesOnWhileThePageIsLeftOpen)
+{
+    const QDateTime synced(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    FixedClock clock(synced);
+    DefaultLocale english(u"en_US"_s);
+    APISyncService::enabledSetting().setValue(true);
+    ASSERT_TRUE(APISyncService::setLastSyncedAt(synced));
+    RelativeTimeTicker::shared().setInterval(std::chrono::milliseconds(20));
+    std::unique_ptr<CloudSyncSettingsView> page = openPage();
+    const QString before = page->activity()->lastSyncLine()->text();
+
+    clock.advance(61 * 1000);
+    EXPECT_TRUE(waitUntil([&] { return page->activity()->lastSyncLine()->text() != before; }));
+    EXPECT_EQ(page->activity()->lastSyncLine()->text(), u"Last sync: 1 minute ago"_s) << before.toStdString();
+    RelativeTimeTicker::shared().setInterval(RelativeTimeTicker::kDefaultInterval);
+}
+
 TEST_F(CloudSyncSettingsTest, ARunWithRefusedChangesWarnsAndListsThemUnderItsSummary)
 {
     APISyncService::enabledSetting().setValue(true);
@@ -339,6 +360,9 @@ TEST_F(CloudSyncSettingsTest, RetryAndQueueLinesCountFailuresAndWaitingWork)
 TEST_F(CloudSyncSettingsTest, TheHistoryShowsTheTenNewestOfTheLogAndClearRemovesIt)
 {
     APISyncService::enabledSetting().setValue(true);
+    auto* bolt = store.context().create<QBInventoryItem>(u"Bolt M6"_s, u"B6"_s, 1, Decimal(0), 0, 0);
+    bolt->setServerId(u"S-3"_s);
+    ASSERT_TRUE(store.context().save().ok());
     for (int record = 1; record <= 12; ++record) {
         sync.logConflict(record == 12 ? u"customers"_s : u"inventory_items"_s, u"S-%1"_s.arg(record),
                          record == 12 ? u"pending"_s : u"server"_s, std::nullopt, std::nullopt);
@@ -351,8 +375,8 @@ TEST_F(CloudSyncSettingsTest, TheHistoryShowsTheTenNewestOfTheLogAndClearRemoves
     activity->conflictHistory()->setExpanded(true);
     const QStringList lines = activity->historyLines();
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines.first(), u"customers — pending wins"_s);
-    EXPECT_EQ(lines.last(), u"inventory_items — server wins"_s);
+    EXPECT_EQ(lines.first(), u"Customer “S-12” — waiting for your choice"_s) << "not held here: its id";
+    EXPECT_EQ(lines.last(), u"Item “Bolt M6” — server wins"_s);
 
     QList<SyncConflict> log = APISyncService::loadConflictLog();
     EXPECT_EQ(CloudSyncSettingsModel::recentConflicts(log).last().serverId, u"S-3"_s);
@@ -452,3 +476,4 @@ TEST_F(CloudSyncSettingsTest, TheHubListsCloudSyncUnderIntegrations)
     hub.selectSection(u"cloudSync"_s);
     EXPECT_TRUE(qobject_cast<CloudSyncSettingsView*>(hub.currentScreen()));
 }
+

@@ -258,6 +258,9 @@ TEST_F(ItemAppliers, ABillsOutputQuantityAndItemAndItsLinesGoneWithIt)
 
     apply({change("boms", "delete", "B1")});
     ASSERT_TRUE(context().save().ok());
-    EXPECT_TRUE(rows<QBBOMItem>().isEmpty()) << "the lines go with their bill";
+    // The line the server holds lets go of its bill and goes to the server
+    // as a deletion of its own.
+    EXPECT_EQ(line->bom(), nullptr);
+    EXPECT_EQ(line->syncStatusRaw(), u"deleted"_s);
     EXPECT_FALSE(lamp->isDeleted());
 }

@@ -18,18 +18,20 @@ const QDateTime kMadeOn(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
 
 }
 
-TEST_F(ServerChangeTest, AStockTransactionIsOnlyEverAddedAndNeverMovesItsItemsStock)
+TEST_F(ServerChangeTest, AStockTransactionIsOnlyEverAddedOrDeletedAndNeverMovesItsItemsStock)
 {
     QBInventoryItem* bolts = known(std::make_unique<QBInventoryItem>(u"Bolts"_s, u"B"_s, 10, Decimal(), 0, 0), "I1");
     auto booked = std::make_unique<QBInventoryTransaction>(InventoryTransactionType::Purchase, 5, Decimal(1), bolts);
     QBInventoryTransaction* purchase = known(std::move(booked), "X1", "modified", 1, 5);
+    auto sold = std::make_unique<QBInventoryTransaction>(InventoryTransactionType::Sale, 2, Decimal(1), bolts);
+    QBInventoryTransaction* sale = known(std::move(sold), "X9");
 
     apply({change("inventory_transactions", "create", "X2",
                   {{u"quantity"_s, u"4"_s}, {u"unit_cost"_s, u"2.50"_s}, {u"item_id"_s, u"I1"_s},
                    {u"transaction_type"_s, u"sale"_s}, {u"transaction_date"_s, u"2024-05-01T12:00:00.250Z"_s}},
                   1),
            change("inventory_transactions", "update", "X1", {{u"quantity"_s, u"99"_s}}, 9),
-           change("inventory_transactions", "delete", "X1"),
+           change("inventory_transactions", "delete", "X9"),
            change("inventory_transactions", "create", "X3",
                   {{u"transaction_type"_s, u"refund"_s}, {u"quantity"_s, u"-3"_s}, {u"total_cost"_s, u"7.5"_s},
                    {u"transaction_date"_s, u"yesterday"_s}}),
@@ -37,6 +39,7 @@ TEST_F(ServerChangeTest, AStockTransactionIsOnlyEverAddedAndNeverMovesItsItemsSt
     ASSERT_TRUE(context().save().ok());
 
     EXPECT_EQ(bolts->quantity(), 10);
+    EXPECT_TRUE(sale->isDeleted()) << "deleted on the server, with its item elsewhere";
     EXPECT_FALSE(purchase->isDeleted());
     EXPECT_EQ(purchase->quantity(), 5);
     EXPECT_EQ(purchase->syncStatusRaw(), u"modified"_s) << "left as it is, no conflict";
@@ -86,8 +89,8 @@ TEST_F(ServerChangeTest, ABillsLineKeepsItsBillWhileAnOrdersLineFollowsItsOrder)
         return static_cast<QBBOMItem*>(sync.fetchByServerId(QBBOMItem::entity(), QString::fromLatin1(serverId),
                                                              context()));
     };
-    EXPECT_EQ(bomLine("L2")->bom(), nullptr);
-    EXPECT_EQ(bomLine("L2")->quantity(), Decimal::fromString(u"2.5"_s));
+    EXPECT_EQ(bomLine("L2"), nullptr) << "a line of a bill that is not here went with it";
+    ASSERT_NE(bomLine("L3"), nullptr);
     EXPECT_EQ(bomLine("L3")->quantity(), Decimal(1));
     EXPECT_EQ(lamps->productionOrder(), second);
     EXPECT_EQ(lamps->quantity(), 3);
@@ -101,9 +104,13 @@ TEST_F(ServerChangeTest, ABillsLineKeepsItsBillWhileAnOrdersLineFollowsItsOrder)
 
     apply({change("production_orders", "delete", "O1"), change("boms", "delete", "B1")});
     ASSERT_TRUE(context().save().ok());
-    EXPECT_EQ(rows<QBProductionOrderItem>().size(), 1) << "only the line that left the removed order";
-    EXPECT_EQ(rows<QBBOMItem>().size(), 2);
-    EXPECT_TRUE(bulb->isDeleted());
+    // Lines the server holds let go of their removed owner and go to the
+    // server as deletions of their own; the line that left the order stays.
+    EXPECT_EQ(added->productionOrder(), nullptr);
+    EXPECT_EQ(added->syncStatusRaw(), u"deleted"_s);
+    EXPECT_EQ(lamps->syncStatusRaw(), u"synced"_s);
+    EXPECT_EQ(bulb->bom(), nullptr);
+    EXPECT_EQ(bulb->syncStatusRaw(), u"deleted"_s);
 }
 
 TEST_F(ServerChangeTest, AUnitsManufactureDateStatusAndFieldValues)
