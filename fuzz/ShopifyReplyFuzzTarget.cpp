@@ -6,6 +6,7 @@
 #include "Services/Integrations/Records/IntegrationStatusDTO.h"
 #include "Services/Integrations/Shopify/ShopifyReplies.h"
 #include "Services/Integrations/Square/SquareItemUpdate.h"
+#include "Services/Integrations/Square/SquareStockCount.h"
 #include "Services/Integrations/Square/SquareTokenResponse.h"
 #include "Services/Integrations/Square/SquareWireRecords.h"
 
@@ -47,6 +48,8 @@ void readAsGraphQL(const std::optional<ShopifyReplies::Json>& reply)
     requireWordsOnFailure(ShopifyReplies::productCreation(reply));
     requireWordsOnFailure(ShopifyReplies::quantitySet(reply));
     (void)ShopifyReplies::refusedAsNotStocked(reply);
+    (void)ShopifyReplies::refusedAsStale(reply);
+    requireWordsOnFailure(ShopifyReplies::itemLevel(reply));
     requireWordsOnFailure(ShopifyReplies::inventoryActivation(reply));
     requireWordsOnFailure(ShopifyReplies::locationLevelsPage(reply));
     const auto locations = ShopifyReplies::locations(reply);
@@ -123,7 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)JsonReply::decode<QList<ShopifyProduct>>(body, JsonReply::Keys::AsSent);
     (void)JsonReply::decode<SquareCatalogListResponse>(body, JsonReply::Keys::AsSent);
     (void)JsonReply::decode<SquareUpsertResponse>(body, JsonReply::Keys::AsSent);
-    (void)JsonReply::decode<InventoryCountsResponse>(body, JsonReply::Keys::AsSent);
+    if (const auto counts = JsonReply::decode<InventoryCountsResponse>(body, JsonReply::Keys::AsSent)) {
+        for (const InventoryCount& count : counts.value().counts.value_or(QList<InventoryCount>()))
+            (void)SquareStockCount::whole(SquareStockCount::parsed(count.quantity.value_or(QString())));
+    }
     if (const auto locations = JsonReply::decode<SquareLocationsResponse>(body, JsonReply::Keys::AsSent))
         (void)locations.value().locationDTOs();
     readAsSquareRetrieve(body);

@@ -372,6 +372,8 @@ Json FakeShopify::resolve(const Field& field)
         source["inventoryLevels"] = std::move(levels);
         return source;
     }
+    if (field.name == "inventoryItem")
+        return inventoryItemSource(idOf(field.arguments.count("id") ? field.arguments.at("id") : Json()));
     if (field.name == "inventoryActivate")
         return activate(field);
     if (field.name == "productVariantsBulkUpdate")
@@ -403,6 +405,21 @@ Json FakeShopify::levelSource(qint64 inventoryItemId, const Location& location, 
             {"item", {{"id", gid(ShopifyObject::InventoryItem, inventoryItemId)}, {"tracked", true}}},
             {"location", locationSource(location)},
             {"quantities", std::move(quantities)}};
+}
+
+// Its levels by location id, as InventoryItem.inventoryLevel picks them.
+Json FakeShopify::inventoryItemSource(std::optional<qint64> inventoryItemId) const
+{
+    if (!knowsInventoryItem(inventoryItemId))
+        return Json();
+    Json levels = Json::object();
+    for (const Location& location : m_locations) {
+        const auto level = m_onHand.constFind({*inventoryItemId, location.id});
+        if (level != m_onHand.cend())
+            levels[gid(ShopifyObject::Location, location.id).get<std::string>()] =
+                levelSource(*inventoryItemId, location, *level);
+    }
+    return {{"id", gid(ShopifyObject::InventoryItem, *inventoryItemId)}, {"tracked", true}, {"inventoryLevel", levels}};
 }
 
 bool FakeShopify::knowsInventoryItem(std::optional<qint64> inventoryItemId) const

@@ -15,9 +15,10 @@
 
 // A Shopify store for tests, answering as the Admin API 2025-10 documents:
 // GraphQL (products, product, locations, location with its inventory
-// levels, productVariantsBulkUpdate, productSet (an upsert when given an
-// identifier's handle), inventorySetQuantities,
-// inventoryActivate) checked against the schema's own types and priced into
+// levels, inventoryItem with its level at a location,
+// productVariantsBulkUpdate, productSet (an upsert when given an
+// identifier's handle), inventorySetQuantities compared
+// with each level's count, inventoryActivate) checked against the schema's own types and priced into
 // a query-cost bucket that refills at its restore rate and throttles what
 // it cannot cover; the REST variant resource; the OAuth token endpoint.
 // Requests without its access token, or after it was revoked, get 401.
@@ -146,6 +147,7 @@ private:
     Json activate(const FakeGraphQL::Field& field);
     Json locationSource(const Location& location) const;
     Json levelSource(qint64 inventoryItemId, const Location& location, qint64 onHand) const;
+    Json inventoryItemSource(std::optional<qint64> inventoryItemId) const;
     bool knowsInventoryItem(std::optional<qint64> inventoryItemId) const;
     const Location* locationOf(std::optional<qint64> locationId) const;
     void stockAtFirstLocation(const Product& product);

@@ -152,6 +152,13 @@ Json FakeShopify::setQuantities(const Field& field)
             return refusal({"input", "quantities", at, "locationId"},
                            "The specified inventory item is not stocked at the location.",
                            "ITEM_NOT_STOCKED_AT_LOCATION");
+        // A count that moved since the client read it is not overwritten:
+        // what was sold meanwhile would be undone.
+        if (!ignoreCompare
+            && (!entry["compareQuantity"].is_number_integer()
+                || entry["compareQuantity"].get<qint64>() != m_onHand.value({*item, *location})))
+            return refusal({"input", "quantities", at, "compareQuantity"},
+                           "The compareQuantity value does not match persisted value.", "COMPARE_QUANTITY_STALE");
         levels.append({*item, *location, entry["quantity"].get<qint64>()});
     }
     for (const auto& [item, location, quantity] : std::as_const(levels))

@@ -10,7 +10,7 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
     schema.objects = {
         {"QueryRoot",
          {{"products", "ProductConnection!"}, {"product", "Product"}, {"locations", "LocationConnection!"},
-          {"location", "Location"}}},
+          {"location", "Location"}, {"inventoryItem", "InventoryItem"}}},
         {"Mutation",
          {{"productVariantsBulkUpdate", "ProductVariantsBulkUpdatePayload"},
           {"productSet", "ProductSetPayload"},
@@ -26,7 +26,8 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
         {"ProductVariant",
          {{"id", "ID!"}, {"sku", "String"}, {"price", "Money!"}, {"barcode", "String"}, {"inventoryQuantity", "Int"},
           {"title", "String!"}, {"inventoryItem", "InventoryItem!"}}},
-        {"InventoryItem", {{"id", "ID!"}, {"sku", "String"}, {"tracked", "Boolean!"}}},
+        {"InventoryItem",
+         {{"id", "ID!"}, {"sku", "String"}, {"tracked", "Boolean!"}, {"inventoryLevel", "InventoryLevel"}}},
         {"LocationConnection", {{"pageInfo", "PageInfo!"}, {"nodes", "[Location!]!"}}},
         {"Location",
          {{"id", "ID!"}, {"name", "String!"}, {"isActive", "Boolean!"},
@@ -66,6 +67,15 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
         }
         return chosen;
     };
+    // An item's level at the location asked for; none where it is not stocked.
+    schema.argumentFields["InventoryItem.inventoryLevel"] =
+        [](const FakeGraphQL::Json& data, const std::map<std::string, FakeGraphQL::Json>& arguments) {
+            const auto location = arguments.find("locationId");
+            if (location == arguments.end() || !location->second.is_string() || !data.is_object()
+                || !data.contains(location->second.get<std::string>()))
+                return FakeGraphQL::Json();
+            return data[location->second.get<std::string>()];
+        };
     schema.inputs = {
         {"ProductVariantsBulkInput",
          {{"barcode", "String"}, {"compareAtPrice", "Money"}, {"id", "ID"}, {"inventoryItem", "InventoryItemInput"},

@@ -138,10 +138,8 @@ void IntegrationService::takeLinkedValues(QBInventoryItem& linked, const QBInven
     linked.setQuantity(source.quantity());
     linked.setUnitCost(source.unitCost());
     linked.setSalePrice(source.salePrice());
-    if (linked.isShopifyImport())
-        linked.setLastShopifySyncedQty(source.quantity());
-    if (linked.isSquareImport())
-        linked.setLastSquareSyncedQty(source.quantity());
+    // The baselines stay: they are what the provider's counts stood for,
+    // and the source's change is what the linked import's push sends.
     linked.markModified();
 }
 

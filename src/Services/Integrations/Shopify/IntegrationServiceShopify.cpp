@@ -109,35 +109,6 @@ IntegrationService::createShopifyProduct(QString shop, QString token, const QBIn
     co_return CreatedShopifyProduct{product.productId, product.variantId, product.inventoryItemId};
 }
 
-QCoro::Task<std::optional<IntegrationService::ShopifyStockFailure>>
-IntegrationService::setShopifyInventoryGraphQL(QString shop, QString token, qint64 inventoryItemId, qint64 locationId,
-                                               qint64 quantity)
-{
-    ShopifyAdminAPI& api = shopifyAPI();
-    const QByteArray body = ShopifyRequests::quantitySet(inventoryItemId, locationId, quantity);
-    // An absolute count: setting it again sets the same count.
-    ProviderResult<ShopifyAdminAPI::Reply> reply =
-        co_await api.graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
-    if (reply && ShopifyReplies::refusedAsNotStocked(reply.value())) {
-        // Activating an item stocked there already changes nothing, so the
-        // activation may run twice.
-        ProviderResult<ShopifyAdminAPI::Reply> activated =
-            co_await api.graphQL(shop, token, ShopifyOperation::InventoryActivation,
-                                 ShopifyRequests::inventoryActivation(inventoryItemId, locationId), Repeat::Always);
-        if (!activated)
-            co_return ShopifyStockFailure{activated.error(), true};
-        if (ProviderResult<std::monostate> stocked = providerResult(ShopifyReplies::inventoryActivation(activated.value()));
-            !stocked)
-            co_return ShopifyStockFailure{stocked.error(), true};
-        reply = co_await api.graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
-    }
-    if (!reply)
-        co_return ShopifyStockFailure{reply.error()};
-    if (ProviderResult<std::monostate> counted = providerResult(ShopifyReplies::quantitySet(reply.value())); !counted)
-        co_return ShopifyStockFailure{counted.error()};
-    co_return std::nullopt;
-}
-
 QCoro::Task<ProviderResult<QHash<qint64, qint64>>> IntegrationService::fetchShopifyLevels(QString shop, QString token,
                                                                                          qint64 locationId)
 {

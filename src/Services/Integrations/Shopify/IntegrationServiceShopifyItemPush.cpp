@@ -47,7 +47,10 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
     const std::optional<qint64> location = co_await chosenShopifyLocation(context, shop, token);
 
     bool create = false;
+    // The count the store's stood for: a variant new to the item has none.
+    std::optional<qint64> baseline;
     if (hasShopifyVariant(item)) {
+        baseline = item.lastShopifySyncedQty();
         const qint64 variantId = *item.shopifyVariantId();
         if (!item.shopifyInventoryItemId()) {
             ProviderResult<std::optional<qint64>> found = co_await fetchShopifyInventoryItemId(shop, token, variantId);
@@ -109,21 +112,28 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
     }
 
     if (create) {
+        baseline.reset();
         ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, token, item, prefs);
         if (!created)
             co_return failed(created.error());
         const CreatedShopifyProduct& product = created.value();
         takeShopifyIds(item, product.productId, product.variantId, product.inventoryItemId);
     }
-    if (const std::optional<ProviderFailure> unstocked = co_await pushShopifyStock(shop, token, item, prefs, location)) {
+    const ProviderResult<bool> stocked = co_await pushShopifyStock(shop, token, item, prefs, location, baseline);
+    // A variant new to the item holds no count an older baseline stood for:
+    // until its count is set, the next push sends the stock whole.
+    if (!baseline && !(stocked && stocked.value()))
+        item.setLastShopifySyncedQty(std::nullopt);
+    if (!stocked) {
         // The variant stands and the item keeps its ids, or the next push
         // would make a product again; but a count the shop did not take is
         // no baseline: the next import would read the missing stock as sold.
         if (std::optional<SyncResult> unsaved = failedSave(context, integration))
             co_return *unsaved;
-        co_return failed(*unstocked);
+        co_return failed(stocked.error());
     }
     item.setSyncToShopify(true);
-    item.setLastShopifySyncedQty(item.quantity());
+    if (stocked.value())
+        item.setLastShopifySyncedQty(item.quantity());
     co_return savedPush(context, integration);
 }

@@ -97,13 +97,19 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
             onItemProgress(item.name(), item.imageData(), position, total);
 
         bool create = false;
+        // The count the store's stood for: a variant new to the item has none.
+        std::optional<qint64> baseline;
         if (stored) {
-            if (const auto again = remade.constFind(*item.shopifyVariantId()); again != remade.cend())
+            baseline = item.lastShopifySyncedQty();
+            if (const auto again = remade.constFind(*item.shopifyVariantId()); again != remade.cend()) {
                 takeShopifyIds(item, again->productId, again->variantId, again->inventoryItemId);
+                baseline.reset();
+            }
             ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
                 shop, *token, *item.shopifyVariantId(), item, prefs, item.shopifyInventoryItemId());
             if (!updated && shopifyVariantGone(updated.error())) {
                 create = true;
+                baseline.reset();
             } else if (!updated) {
                 // A refusal concerns this item; anything else (the store
                 // unreachable, an error status) would meet every item.
@@ -150,15 +156,20 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
         // The item stands for its product now, stock or not; but a count
         // the shop did not take is no baseline, or the next import would
         // take the missing stock for a sale.
-        if (const std::optional<ProviderFailure> unstocked =
-                co_await pushShopifyStock(shop, *token, item, prefs, location)) {
-            if (unstocked->providerError())
-                result.errors.append(unstocked->description());
+        const ProviderResult<bool> stocked = co_await pushShopifyStock(shop, *token, item, prefs, location, baseline);
+        // A variant new to the item holds no count an older baseline stood
+        // for: until its count is set, the next push sends the stock whole.
+        if (!baseline && !(stocked && stocked.value()))
+            item.setLastShopifySyncedQty(std::nullopt);
+        if (!stocked) {
+            if (stocked.error().providerError())
+                result.errors.append(stocked.error().description());
             else
-                stopped = providerPushFailed(unstocked->description());
+                stopped = providerPushFailed(stocked.error().description());
             continue;
         }
-        item.setLastShopifySyncedQty(item.quantity());
+        if (stocked.value())
+            item.setLastShopifySyncedQty(item.quantity());
         ++result.itemsPushed;
     }
 

@@ -11,4 +11,5 @@ enum class ShopifyOperation {
     Locations,
     LocationLevels,
     InventoryActivation,
+    ItemLevel,
 };

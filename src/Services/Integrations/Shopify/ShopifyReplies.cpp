@@ -341,6 +341,38 @@ Read<LevelsPage> locationLevelsPage(const std::optional<Json>& reply)
     return page;
 }
 
+bool refusedAsStale(const std::optional<Json>& reply)
+{
+    const Json* payload = reply ? objectMember(objectMember(&*reply, "data"), "inventorySetQuantities") : nullptr;
+    return hasUserErrorCode(payload, {"COMPARE_QUANTITY_STALE"});
+}
+
+Read<std::optional<qint64>> itemLevel(const std::optional<Json>& reply)
+{
+    const ProviderReplyError unread = unreadable("Inventory level: ");
+    if (std::optional<ProviderReplyError> failure = refusal(reply, notJson()))
+        return *failure;
+    const Json* data = objectMember(&*reply, "data");
+    if (!data)
+        return unread;
+    const Json* item = objectMember(data, "inventoryItem");
+    if (!item)
+        return IntegrationHTTPError::httpError(
+            kGoneStatus, QCoreApplication::translate("ShopifyReplies", "The inventory item no longer exists in Shopify"));
+    const Json* level = objectMember(item, "inventoryLevel");
+    if (!level)
+        return std::optional<qint64>();
+    const Json* quantities = listMember(level, "quantities");
+    if (!quantities)
+        return unread;
+    for (const Json& quantity : *quantities) {
+        const std::optional<qint64> onHand = integerMember(&quantity, "quantity");
+        if (textMember(&quantity, "name") == QStringLiteral("on_hand") && onHand)
+            return std::optional<qint64>(onHand);
+    }
+    return unread;
+}
+
 Read<QList<LocationDTO>> locations(const std::optional<Json>& reply)
 {
     if (std::optional<ProviderReplyError> failure = refusal(reply, notJson()))

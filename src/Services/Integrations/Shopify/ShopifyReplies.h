@@ -86,6 +86,13 @@ struct LevelsPage {
 // A location the store does not have fails.
 Read<LevelsPage> locationLevelsPage(const std::optional<Json>& reply);
 
+// The count was refused because the level moved since its compareQuantity
+// was read (COMPARE_QUANTITY_STALE).
+bool refusedAsStale(const std::optional<Json>& reply);
+// An inventory item's on-hand count at one location; none where it is not
+// stocked there. An item the store does not have fails.
+Read<std::optional<qint64>> itemLevel(const std::optional<Json>& reply);
+
 // The REST variant look-ups: nothing rather than a failure for a reply of
 // any other shape.
 struct VariantDetails {

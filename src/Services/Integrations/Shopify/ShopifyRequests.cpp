@@ -83,6 +83,13 @@ constexpr const char* kLocationLevelsDocument =
     "  }\n"
     "}";
 
+constexpr const char* kItemLevelDocument =
+    "query($id: ID!, $locationId: ID!) {\n"
+    "  inventoryItem(id: $id) {\n"
+    "    inventoryLevel(locationId: $locationId) { quantities(names: [\"on_hand\"]) { name quantity } }\n"
+    "  }\n"
+    "}";
+
 constexpr const char* kLocationsDocument = "{ locations(first: 50) { nodes { id name isActive } } }";
 
 QByteArray graphQLBody(const char* document, std::optional<Json> variables)
@@ -187,16 +194,16 @@ QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& pr
     return graphQLBody(kProductCreationDocument, std::move(variables));
 }
 
-QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity)
+QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity, qint64 compareQuantity)
 {
     Json entry = Json::object();
     entry["inventoryItemId"] = gid(ShopifyObject::InventoryItem, inventoryItemId);
     entry["locationId"] = gid(ShopifyObject::Location, locationId);
     entry["quantity"] = quantity;
+    entry["compareQuantity"] = compareQuantity;
     Json input = Json::object();
     input["name"] = "on_hand";
     input["reason"] = "correction";
-    input["ignoreCompareQuantity"] = true;
     input["quantities"] = Json::array({std::move(entry)});
     return graphQLBody(kQuantitySetDocument, Json::object({{"input", std::move(input)}}));
 }
@@ -220,6 +227,14 @@ QByteArray locationLevelsPage(qint64 locationId, const std::optional<QString>& c
     variables["id"] = gid(ShopifyObject::Location, locationId);
     JsonField::putPresent(variables, "cursor", cursor);
     return graphQLBody(kLocationLevelsDocument, std::move(variables));
+}
+
+QByteArray itemLevel(qint64 inventoryItemId, qint64 locationId)
+{
+    Json variables = Json::object();
+    variables["id"] = gid(ShopifyObject::InventoryItem, inventoryItemId);
+    variables["locationId"] = gid(ShopifyObject::Location, locationId);
+    return graphQLBody(kItemLevelDocument, std::move(variables));
 }
 
 }

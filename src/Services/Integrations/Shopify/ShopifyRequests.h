@@ -32,8 +32,9 @@ QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& pr
 // lower-case letters and digits joined by "-", then 8 random hex digits,
 // so no other product of the shop has it.
 QString newHandle(const QBInventoryItem& item);
-// The on-hand count at the location becomes `quantity`, whatever it was.
-QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
+// The on-hand count at the location becomes `quantity`, only while it is
+// `compareQuantity`: a count that moved meanwhile is refused as stale.
+QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity, qint64 compareQuantity);
 // Stocks the inventory item at the location, with no quantity of its own:
 // the count is set afterwards.
 QByteArray inventoryActivation(qint64 inventoryItemId, qint64 locationId);
@@ -42,6 +43,9 @@ QByteArray locations();
 // The items stocked at the location with their on-hand counts, 250 a page
 // (753 points); the page after `cursor`, or the first.
 QByteArray locationLevelsPage(qint64 locationId, const std::optional<QString>& cursor);
+
+// One inventory item's on-hand count at the location (5 points).
+QByteArray itemLevel(qint64 inventoryItemId, qint64 locationId);
 
 // The item's sale price as plain decimal text, "0" without one.
 QString priceText(const QBInventoryItem& item);

@@ -2,7 +2,6 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Clock.h"
-#include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
 #include "Platform/ServiceErrorBody.h"
@@ -13,14 +12,11 @@
 #include "Services/Integrations/Square/SquareRequests.h"
 #include "Services/NetworkService.h"
 
-#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr qsizetype kChangesPerBatch = 100;
-// Square refuses a counts request naming more objects.
-constexpr qsizetype kCountedIdsPerRequest = 1000;
 constexpr qint64 kOldestCountSeconds = 86400;
 
 const QString& fetchItemFailedLead()
@@ -111,29 +107,6 @@ std::optional<QString> unsentVariationId(const SquareUpsertResponse& reply, cons
         unsent = variation.id;
     }
     return unsent;
-}
-
-// The whole-number part of a count Square writes as decimal text ("2.75"
-// counts 2); text that is no number counts 0.
-qint64 wholeCount(const QString& quantity)
-{
-    const std::optional<Decimal> number = Decimal::fromString(quantity);
-    if (!number)
-        return 0;
-    const QString digits = number->toString().section(u'.', 0, 0);
-    bool fits = false;
-    const qint64 whole = digits.toLongLong(&fits);
-    if (fits)
-        return whole;
-    return number->isNegative() ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-}
-
-qint64 saturatingSum(qint64 left, qint64 right)
-{
-    qint64 sum = 0;
-    if (!__builtin_add_overflow(left, right, &sum))
-        return sum;
-    return right < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
 // The variation lookup reads the reply loosely: any other shape is no
@@ -338,37 +311,6 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInvento
     if (reply)
         co_return ProviderResult<std::monostate>(std::monostate());
     co_return squareOperationFailure(QStringLiteral("Set inventory count failed: "), reply.failure());
-}
-
-QCoro::Task<ProviderResult<QMap<QString, qint64>>>
-IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds,
-                                               QString locationId)
-{
-    QMap<QString, qint64> counts;
-    for (qsizetype first = 0; first < catalogObjectIds.size(); first += kCountedIdsPerRequest) {
-        const QStringList ids = catalogObjectIds.mid(first, kCountedIdsPerRequest);
-        std::optional<QString> cursor;
-        do {
-            const NetworkResult<RawReply> reply = co_await bearerRequest(
-                baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
-                SquareRequests::inventoryCountsQuery(ids, locationId, cursor));
-            if (!reply)
-                co_return reply.failure();
-            ProviderResult<InventoryCountsResponse> page =
-                decodedProviderReply<InventoryCountsResponse>(reply.value().body);
-            if (!page)
-                co_return page.error();
-            for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {
-                if (!count.state || *count.state != QLatin1String("IN_STOCK") || !count.catalogObjectId
-                    || !count.quantity)
-                    continue;
-                qint64& total = counts[*count.catalogObjectId];
-                total = saturatingSum(total, wholeCount(*count.quantity));
-            }
-            cursor = page.value().cursor;
-        } while (cursor);
-    }
-    co_return counts;
 }
 
 QString IntegrationService::squareOccurredAt(const QDateTime& time)

@@ -4,6 +4,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/ImportMatch.h"
+#include "Services/Integrations/Square/SquareStockCount.h"
 
 #include <QHash>
 
@@ -54,7 +55,7 @@ QString squareRowName(const SquareCatalogObject& item, const SquareCatalogObject
 }
 
 // The counts read at the chosen location; none when they could not be.
-using SquareCounts = std::optional<QMap<QString, qint64>>;
+using SquareCounts = std::optional<QMap<QString, Decimal>>;
 
 ImportPreviewItem squarePreviewRow(const SquareCatalogObject& item, const SquareCatalogObject& variation,
                                    bool excluded, const SquareCounts& counts)
@@ -72,8 +73,11 @@ ImportPreviewItem squarePreviewRow(const SquareCatalogObject& item, const Square
     // which is known; one whose count could not be read is unknown.
     row.quantityUnknown = !counts;
     if (counts) {
-        if (const auto count = counts->constFind(variation.id); count != counts->cend())
-            row.quantity = *count;
+        if (const auto count = counts->constFind(variation.id); count != counts->cend()) {
+            row.quantity = SquareStockCount::whole(*count);
+            if (!row.quantity)
+                row.fractionalQuantity = *count;
+        }
     }
     row.barcode = data ? data->upc : std::nullopt;
     row.source = QStringLiteral("square");
@@ -128,8 +132,8 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
     // must not take their stock for 0.
     SquareCounts counts;
     if (const std::optional<QString> location = chosenSquareLocation(); location && !variationIds.isEmpty()) {
-        ProviderResult<QMap<QString, qint64>> read =
-            co_await fetchSquareInventoryCounts(baseURL, *token, variationIds, *location);
+        ProviderResult<QMap<QString, Decimal>> read =
+            co_await fetchSquareStockCounts(baseURL, *token, variationIds, *location);
         if (read)
             counts = std::move(read).value();
         else

@@ -7,6 +7,7 @@
 #include "Services/Integrations/Shared/ProviderLinkOwners.h"
 #include "Services/Integrations/Shared/ProviderPushPlan.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
+#include "Services/Integrations/Square/SquareStockCount.h"
 
 #include <QHash>
 
@@ -47,6 +48,15 @@ QString squareUpdateFailure(const QBInventoryItem& item, const ProviderFailure& 
     return providerUpdateFailure(item, failure);
 }
 
+// A variation new to the item holds no count its baseline stood for:
+// until Square takes one, the next push sends the stock whole. An import's
+// baseline stays, as the mark that its count was read.
+void forgetSquareBaseline(QBInventoryItem& item)
+{
+    if (!item.isSquareImport())
+        item.setLastSquareSyncedQty(std::nullopt);
+}
+
 // The lookup of an item's variation found the catalog item gone.
 bool lookupFoundItemGone(const ProviderFailure& failure)
 {
@@ -69,13 +79,6 @@ void claimSquare(ProviderLinkOwners& owners, const SquareIds& ids, const QBInven
     owners.claim(QBInventoryItem::SquareCatalogItemId, ids.catalogId, item);
     owners.claim(QBInventoryItem::SquareVariationId, ids.variationId, item);
 }
-
-// The counts a run sets at the end, each with the item whose pushed
-// quantity follows it once Square has taken it.
-struct SquareCountsToSet {
-    QList<SquareInventoryChange> changes;
-    QList<QBInventoryItem*> items;
-};
 
 }
 
@@ -119,7 +122,8 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
     const QHash<QString, SquareIds> matches = catalog ? squareSkuMatches(catalog.value()) : QHash<QString, SquareIds>();
     const std::optional<QString> location = chosenSquareLocation();
 
-    SquareCountsToSet counts;
+    QList<SquareCountPending> pending;
+    bool uncounted = false;
     const int total = int(items.size());
     std::optional<QString> stopped;
     for (int position = 1; position <= total && !stopped; ++position) {
@@ -133,6 +137,7 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
             onItemProgress(item.name(), item.imageData(), position, total);
 
         std::optional<QString> countedVariation;
+        std::optional<qint64> baseline;
         bool create = !stored;
         if (stored) {
             const ProviderResult<std::optional<QString>> updated =
@@ -147,8 +152,13 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
                 stopped = providerPushFailed(updated.error().description());
                 continue;
             } else {
-                if (updated.value())
+                // A variation added anew holds no count the baseline stood for.
+                if (updated.value()) {
                     item.setSquareVariationId(updated.value());
+                    forgetSquareBaseline(item);
+                } else {
+                    baseline = item.lastSquareSyncedQty();
+                }
                 countedVariation = item.squareVariationId();
             }
         } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
@@ -161,6 +171,7 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
             claimSquare(owners.value(), *match, item);
             create = false;
             item.setSquareCatalogItemId(match->catalogId);
+            forgetSquareBaseline(item);
             item.setSquareVariationId(match->variationId);
             const ProviderResult<std::optional<QString>> updated =
                 co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
@@ -179,30 +190,31 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
                 continue;
             }
             item.setSquareCatalogItemId(created.value().catalogId);
+            forgetSquareBaseline(item);
             item.setSquareVariationId(created.value().variationId);
             claimSquare(owners.value(), created.value(), item);
             countedVariation = created.value().variationId;
         }
         ++result.itemsPushed;
-        // The baseline is the count Square last took: it moves only then.
-        if (countedVariation && prefs.syncQuantity && location && hasReadSquareCount(item)) {
-            counts.changes.append({*countedVariation, *location, item.quantity()});
-            counts.items.append(&item);
+        // Nothing changed here: what sold at the register since stands.
+        if (countedVariation && prefs.syncQuantity && hasReadSquareCount(item)
+            && baseline != item.quantity()) {
+            if (location)
+                pending.append({&item, *countedVariation, baseline});
+            else
+                uncounted = true;
         }
     }
 
+    if (uncounted)
+        result.warnings.append(SquareStockCount::noLocation());
     if (stopped) {
         // The counts are not sent, so the items keep their baselines.
         result.errors.append(*stopped);
-    } else {
-        const SquareCountsSent sent = co_await sendSquareInventoryCounts(baseURL, *token, counts.changes);
-        result.errors.append(sent.messages);
-        // A count Square did not take leaves the baseline where it was, or
-        // the next import would take Square's old count for a sale.
-        for (qsizetype i = 0; i < counts.items.size(); ++i) {
-            if (sent.accepted.value(i))
-                counts.items[i]->setLastSquareSyncedQty(counts.changes[i].quantity);
-        }
+    } else if (!pending.isEmpty()) {
+        const SquareStockSent sent = co_await pushSquareCounts(baseURL, *token, *location, pending);
+        result.errors.append(sent.errors);
+        result.warnings.append(sent.warnings);
     }
     // Also after a stop: the catalog items already made exist in Square,
     // and their items must remember them.
@@ -244,6 +256,7 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
     }
 
     bool stockSent = false;
+    QStringList warnings;
     if (!item.squareCatalogItemId()) {
         if (std::optional<SyncResult> redirected =
                 co_await pushThroughLinkedImports(context, item, integration.toLower(), std::move(chain)))
@@ -257,14 +270,22 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
             // The variation was added anew; its id is kept whatever follows,
             // or the next push would add another.
             item.setSquareVariationId(updated.value());
+            forgetSquareBaseline(item);
             (void)context.save();
         }
-        if (updated && prefs.syncQuantity && location && item.squareVariationId() && hasReadSquareCount(item)) {
-            const ProviderResult<std::monostate> counted =
-                co_await setSquareInventoryCount(baseURL, token, *item.squareVariationId(), *location, item.quantity());
-            if (!counted)
-                co_return failed(counted.error());
-            stockSent = true;
+        if (updated && prefs.syncQuantity && item.squareVariationId() && hasReadSquareCount(item)) {
+            // A variation added anew holds no count the baseline stood for.
+            const std::optional<qint64> baseline =
+                updated.value() ? std::nullopt : item.lastSquareSyncedQty();
+            if (!location) {
+                warnings.append(SquareStockCount::noLocation());
+            } else {
+                const ProviderResult<bool> counted = co_await pushSquareItemCount(
+                    baseURL, token, *location, item, *item.squareVariationId(), baseline, warnings);
+                if (!counted)
+                    co_return failed(counted.error());
+                stockSent = counted.value();
+            }
         }
     }
 
@@ -275,7 +296,10 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
         if (!created)
             co_return failed(created.error());
         item.setSquareCatalogItemId(created.value().catalogId);
+        forgetSquareBaseline(item);
         item.setSquareVariationId(created.value().variationId);
+        if (prefs.syncQuantity && !location && hasReadSquareCount(item))
+            warnings.append(SquareStockCount::noLocation());
         if (prefs.syncQuantity && location && hasReadSquareCount(item)) {
             const ProviderResult<std::monostate> counted = co_await setSquareInventoryCount(
                 baseURL, token, created.value().variationId, *location, item.quantity());
@@ -288,5 +312,7 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
     // difference as sales.
     if (stockSent)
         item.setLastSquareSyncedQty(item.quantity());
-    co_return savedPush(context, integration);
+    SyncResult pushed = savedPush(context, integration);
+    pushed.warnings = warnings;
+    co_return pushed;
 }

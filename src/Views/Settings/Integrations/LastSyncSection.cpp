@@ -8,6 +8,7 @@
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 #include "Views/Settings/Integrations/SyncResultRow.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/RelativeTimeTicker.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QEvent>
@@ -47,6 +48,10 @@ LastSyncSection::LastSyncSection(ProviderSettingsModel& settings, ProviderSyncAc
 
     connect(&m_actions, &ProviderSyncActions::changed, this, &LastSyncSection::refresh);
     connect(&m_settings, &ProviderSettingsModel::changed, this, &LastSyncSection::refresh);
+    connect(&RelativeTimeTicker::shared(), &RelativeTimeTicker::tick, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     refresh();
 }
 

@@ -41,8 +41,8 @@ protected:
 
 }
 
-// Each linked import takes the source's stock, cost, price and pushed
-// quantity and is stamped; only a Shopify import flagged for Shopify is
+// Each linked import takes the source's stock, cost and price and is
+// stamped, its pushed quantity left to its own push; only a Shopify import flagged for Shopify is
 // pushed, once. Records marked deleted are left as they are.
 TEST_F(LinkedItemPropagationTest, LinkedImportsTakeTheValuesAndTheFlaggedArePushed)
 {
@@ -64,9 +64,10 @@ TEST_F(LinkedItemPropagationTest, LinkedImportsTakeTheValuesAndTheFlaggedArePush
         EXPECT_EQ(linked->quantity(), 9) << name.toStdString();
         EXPECT_EQ(linked->unitCost(), Decimal(4));
         EXPECT_EQ(linked->salePrice(), Decimal(20));
-        EXPECT_EQ(linked->lastShopifySyncedQty(), 9);
         EXPECT_EQ(linked->syncStatus(), SyncStatus::Modified);
     }
+    EXPECT_EQ(stored(u"Pushed"_s)->lastShopifySyncedQty(), 9) << "the count the shop took";
+    EXPECT_EQ(stored(u"Unflagged"_s)->lastShopifySyncedQty(), std::nullopt) << "nothing sent, nothing taken";
     const QBInventoryItem* plain = stored(u"Plain"_s);
     EXPECT_EQ(plain->quantity(), 9) << "linked, so it follows; no import, so it is not pushed";
     EXPECT_EQ(plain->lastShopifySyncedQty(), std::nullopt);

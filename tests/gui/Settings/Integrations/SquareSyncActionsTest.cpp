@@ -160,7 +160,9 @@ TEST_F(SquareSyncActionsTest, PushAndPullReachTheSquareCatalogThroughTheSyncMana
 
     page->model().syncActions().push();
     ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
-    EXPECT_EQ(shown[1], (ToastMessage{u"Square: 2 pushed"_s, u"checkmark.circle.fill"_s, ToastStyle::Success}));
+    // No location is chosen, so the items went without their counts, and the run says so.
+    EXPECT_EQ(shown[1].message, u"Square: 2 pushed (1 warning)"_s);
+    EXPECT_EQ(shown[1].style, ToastStyle::Success);
     EXPECT_EQ(syncing, (QList<bool>{true, false, true, false})) << "each run holds the manager for its length";
     EXPECT_EQ(page->sections().lastSync->resultSymbol(), u"checkmark.circle.fill"_s);
 

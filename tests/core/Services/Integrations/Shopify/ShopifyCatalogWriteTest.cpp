@@ -76,6 +76,8 @@ TEST_F(ShopifyCatalogWriteTest, AnOnHandCountStocksTheItemAtTheLocationFirstWhen
     const Json input = lastVariables(u"inventorySetQuantities"_s)["input"];
     EXPECT_EQ(input["name"], "on_hand");
     EXPECT_EQ(input["quantities"][0]["quantity"], -3);
+    EXPECT_EQ(input["quantities"][0]["compareQuantity"], 0) << "the level read first, none counting as 0";
+    EXPECT_FALSE(input.contains("ignoreCompareQuantity"));
     EXPECT_EQ(lastVariables(u"inventoryActivate"_s),
               Json({{"inventoryItemId", "gid://shopify/InventoryItem/" + std::to_string(inventoryItemId)},
                     {"locationId", "gid://shopify/Location/" + std::to_string(locationId)}}));

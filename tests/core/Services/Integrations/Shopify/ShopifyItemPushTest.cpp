@@ -81,8 +81,9 @@ TEST_F(ShopifyItemPushTest, AnItemWithoutSkuIsCreatedWithoutAListing)
 }
 
 // With quantities switched off neither an update nor a creation sends
-// stock, and the baseline is still the local count.
-TEST_F(ShopifyItemPushTest, WithQuantitiesOffNoStockIsSentAndTheBaselineIsTheQuantity)
+// stock, and neither takes a baseline: the shop's counts stood for nothing
+// here, and once quantities are on the new product is sent its stock whole.
+TEST_F(ShopifyItemPushTest, WithQuantitiesOffNoStockIsSentAndNoBaselineIsTaken)
 {
     workshop = store.addLocation({0, u"Workshop"_s, true});
     switchQuantitiesOff();
@@ -94,13 +95,14 @@ TEST_F(ShopifyItemPushTest, WithQuantitiesOffNoStockIsSentAndTheBaselineIsTheQua
     EXPECT_EQ(requestsOf(u"productVariantsBulkUpdate"_s), 1);
     EXPECT_EQ(requestsOf(u"productSet"_s), 1);
     EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 0);
-    EXPECT_EQ(stored(u"Mug"_s)->lastShopifySyncedQty(), 5);
-    EXPECT_EQ(stored(u"Cup"_s)->lastShopifySyncedQty(), 8);
+    EXPECT_EQ(stored(u"Mug"_s)->lastShopifySyncedQty(), std::nullopt);
+    EXPECT_EQ(stored(u"Cup"_s)->lastShopifySyncedQty(), std::nullopt);
 }
 
 // A product made whose stock the shop refused stands and keeps its ids, or
-// the next push would make it again; but the push fails and the baseline
-// stays: the shop holds none of that stock.
+// the next push would make it again; but the push fails and the item holds
+// no baseline: the new product holds none of that stock, so the next push
+// sends it whole.
 TEST_F(ShopifyItemPushTest, AStockRefusalAfterACreationFailsThePushAndKeepsTheBaseline)
 {
     workshop = store.addLocation({0, u"Workshop"_s, true});
@@ -115,7 +117,7 @@ TEST_F(ShopifyItemPushTest, AStockRefusalAfterACreationFailsThePushAndKeepsTheBa
               QStringList{u"The stock of “Cup” at Workshop could not be set: GraphQL inventory error: Quantity too high"_s});
     const QBInventoryItem* pushed = stored(u"Cup"_s);
     EXPECT_NE(pushed->shopifyVariantId(), std::nullopt);
-    EXPECT_EQ(pushed->lastShopifySyncedQty(), 3);
+    EXPECT_EQ(pushed->lastShopifySyncedQty(), std::nullopt);
 
     ASSERT_TRUE(pushItem(stored(u"Cup"_s)).success);
     EXPECT_EQ(requestsOf(u"productSet"_s), 1);
@@ -193,10 +195,12 @@ TEST_F(ShopifyItemPushTest, AnItemStandingBehindImportsIsPushedThroughThem)
         EXPECT_EQ(linked->quantity(), 7) << name.toStdString();
         EXPECT_EQ(linked->unitCost(), Decimal(3));
         EXPECT_EQ(linked->salePrice(), Decimal(15));
-        EXPECT_EQ(linked->lastShopifySyncedQty(), 7);
         EXPECT_EQ(linked->syncStatus(), SyncStatus::Modified);
         if (name != u"Broken") {
             EXPECT_EQ(store.onHand(linked->shopifyInventoryItemId().value_or(0), workshop), 7);
+            EXPECT_EQ(linked->lastShopifySyncedQty(), 7);
+        } else {
+            EXPECT_EQ(linked->lastShopifySyncedQty(), std::nullopt) << "the shop took no count of it";
         }
     }
     EXPECT_EQ(stored(u"Source"_s)->shopifyVariantId(), std::nullopt);

@@ -90,13 +90,14 @@ TEST_F(ShopifyPushTest, AStoppedRunKeepsWhatItPushed)
     ASSERT_FALSE(result.errors.isEmpty());
     EXPECT_TRUE(result.errors.last().startsWith(u"Push failed: "_s)) << result.errors.last().toStdString();
 
-    for (const auto& [name, variant, quantity] : {std::tuple{u"Anvil"_s, a, 4}, std::tuple{u"Bench"_s, b, 6}}) {
+    // The shop has no location, so no count went and none is a baseline.
+    for (const auto& [name, variant] : {std::pair{u"Anvil"_s, a}, std::pair{u"Bench"_s, b}}) {
         const QBInventoryItem* kept = stored(name);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->shopifyVariantId(), variant.id) << name.toStdString();
         EXPECT_EQ(kept->shopifyProductId(), productOf(variant.id));
         EXPECT_EQ(kept->shopifyInventoryItemId(), variant.inventoryItemId);
-        EXPECT_EQ(kept->lastShopifySyncedQty(), quantity);
+        EXPECT_EQ(kept->lastShopifySyncedQty(), std::nullopt);
     }
     EXPECT_EQ(stored(u"Chisel"_s)->shopifyVariantId(), std::nullopt);
 }
@@ -200,7 +201,7 @@ TEST_F(ShopifyPushTest, TheBaselineFollowsOnlyStockTheShopHolds)
     const SyncResult withoutStock = push();
     EXPECT_TRUE(withoutStock.success);
     EXPECT_EQ(withoutStock.itemsPushed, 2);
-    EXPECT_EQ(stored(u"Bowl"_s)->lastShopifySyncedQty(), 9);
+    EXPECT_EQ(stored(u"Bowl"_s)->lastShopifySyncedQty(), std::nullopt) << "no count sent, none taken";
     EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 1) << "only the first run's creation sent stock";
     EXPECT_EQ(db.context().fetch<QBSyncConfig>().value().constFirst()->lastPushAt(), Clock::now());
 }

@@ -82,16 +82,23 @@ TEST_F(ShopifyRetryTest, ACreationIsNeverSentAgainAfterItMayHaveBeenApplied)
     EXPECT_EQ(store.products().size(), 3);
 }
 
-TEST_F(ShopifyRetryTest, AnAbsoluteQuantityTimedOutIsSetAgain)
+// Sent again, a count carried out would be refused as stale and then set
+// over once more from the count it made: the level is read instead.
+TEST_F(ShopifyRetryTest, ACountWhoseAnswerNeverCameIsReadBackNotSentAgain)
 {
     const FakeShopify::Variant variant = store.products().constFirst().variants.constFirst();
     const qint64 location = store.addLocation({0, u"Shop floor"_s, true});
-    store.setOnHand(variant.inventoryItemId, location, 0);
-    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::AppliedButHeld});
-    const auto set = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, 9));
-    ASSERT_FALSE(set) << set->failure.description().toStdString();
-    EXPECT_EQ(waits, Waits{1s});
-    EXPECT_EQ(store.onHand(variant.inventoryItemId, location), 9);
+    store.setOnHand(variant.inventoryItemId, location, 4);
+    for (const Fault::Kind lost : {Fault::Kind::AppliedButHeld, Fault::Kind::AppliedThenDropped}) {
+        store.fail(u"inventorySetQuantities"_s, {lost});
+        const qint64 before = store.onHand(variant.inventoryItemId, location).value();
+        const auto set = QCoro::waitFor(
+            service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, before + 3, before));
+        ASSERT_FALSE(set) << set->failure.description().toStdString();
+        EXPECT_EQ(store.onHand(variant.inventoryItemId, location), before + 3) << "three received, counted once";
+    }
+    EXPECT_EQ(store.requestsOf(u"inventorySetQuantities"_s), 2);
+    EXPECT_TRUE(waits.isEmpty());
 }
 
 TEST_F(ShopifyRetryTest, AThrottledQueryWaitsUntilTheBucketHoldsWhatItAskedFor)
@@ -119,7 +126,8 @@ TEST_F(ShopifyRetryTest, MutationsWaitForTheBucketTheLastReplyDescribed)
     const qint64 location = store.addLocation({0, u"Shop floor"_s, true});
     store.setOnHand(variant.inventoryItemId, location, 0);
     for (int count = 1; count <= 5; ++count) {
-        const auto set = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, count));
+        const auto set = QCoro::waitFor(
+            service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, count, count - 1));
         ASSERT_FALSE(set) << count << ": " << set->failure.description().toStdString();
     }
     EXPECT_EQ(waits, (Waits{1s, 1s}));
