@@ -1,3 +1,4 @@
+#include "Platform/Decimal.h"
 #include "Platform/JsonReply.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetValuesResponse.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetsRequests.h"
@@ -24,6 +25,27 @@ void checkDates(const QList<QStringList>& grid)
         for (const QString& cell : row) {
             if (const std::optional<QDateTime> read = IntegrationService::parseDate(cell); read && !read->isValid())
                 breakSheetsReplyRule("a cell read as an invalid date");
+        }
+    }
+}
+
+// A number cell, read unformatted, becomes plain digits the figure
+// columns read back as a number, whatever its size or exponent.
+void checkNumberCells(const QByteArray& body)
+{
+    const JsonReplyReader::Json json = JsonReplyReader::Json::parse(body.constData(), body.constData() + body.size(),
+                                                                    nullptr, false);
+    if (!json.is_object() || !json.contains("values") || !json["values"].is_array())
+        return;
+    for (const JsonReplyReader::Json& row : json["values"]) {
+        if (!row.is_array())
+            continue;
+        for (const JsonReplyReader::Json& cell : row) {
+            if (!cell.is_number())
+                continue;
+            const std::optional<QString> text = GoogleSheetValuesResponse::cellText(cell);
+            if (!text || !Decimal::fromString(*text) || text->contains(u'e') || text->contains(u'E'))
+                breakSheetsReplyRule("a number cell that does not read back as plain digits");
         }
     }
 }
@@ -56,12 +78,14 @@ void checkTitles(const QByteArray& body)
 
 }
 
-// Outside bytes as the Sheets API's answer to a values read and to a
-// spreadsheet read for its worksheet titles.
+// Outside bytes as the Sheets API's answer to a values read (cells
+// unformatted: texts, numbers, flags) and to a spreadsheet read for its
+// worksheet titles.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     checkValues(body);
+    checkNumberCells(body);
     checkTitles(body);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "FakeGoogleSheets.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -75,21 +78,112 @@ QString titleInRange(const QString& title)
     return u'\'' + QString(title).replace(u"'"_s, u"''"_s) + u'\'';
 }
 
-// A typed entry as the sheet's own editor reads it: a leading "'" keeps
-// text, "=" starts a formula, a number loses its written form.
-FakeGoogleSheets::Cell userEntered(const QString& text)
+using Cell = FakeGoogleSheets::Cell;
+
+// Day 0 of the serial numbers Sheets counts days in.
+const QDate kSerialEpoch(1899, 12, 30);
+constexpr const char* kDefaultLocale = "en_US";
+
+// How a spreadsheet locale writes and reads days and flags.
+QString datePattern(const QString& locale)
 {
-    if (text.startsWith(u'\''))
-        return {text.mid(1), std::nullopt};
-    if (text.startsWith(u'='))
-        return {u"#NAME?"_s, text};
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    if (isNumber)
-        return {QString::number(number, 'g', 15), std::nullopt};
-    return {text, std::nullopt};
+    if (locale.startsWith(u"de"))
+        return u"dd.MM.yyyy"_s;
+    if (locale == u"en_US")
+        return u"M/d/yyyy"_s;
+    return u"yyyy-MM-dd"_s;
 }
 
+QString flagText(bool on, const QString& locale)
+{
+    if (locale.startsWith(u"de"))
+        return on ? u"WAHR"_s : u"FALSCH"_s;
+    return on ? u"TRUE"_s : u"FALSE"_s;
+}
+
+// Numbers as the sheet's automatic format shows them: no grouping.
+QLocale numberLocale(const QString& locale)
+{
+    QLocale numbers(locale);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return numbers;
+}
+
+// A typed entry as the sheet's own editor reads it in the spreadsheet's
+// locale: a leading "'" keeps text, "=" starts a formula, and a number, a
+// flag or a day loses its written form.
+Cell userEntered(const QString& text, const QString& locale)
+{
+    if (text.startsWith(u'\''))
+        return {Cell::Kind::Text, text.mid(1), 0, std::nullopt};
+    if (text.startsWith(u'='))
+        return {Cell::Kind::Text, u"#NAME?"_s, 0, text};
+    for (const bool on : {true, false}) {
+        if (text.compare(flagText(on, locale), Qt::CaseInsensitive) == 0)
+            return {Cell::Kind::Flag, {}, on ? 1.0 : 0.0, std::nullopt};
+    }
+    bool isNumber = false;
+    const double number = numberLocale(locale).toDouble(text, &isNumber);
+    if (isNumber)
+        return {Cell::Kind::Number, {}, number, std::nullopt};
+    for (const QString& pattern : {datePattern(locale), u"yyyy-MM-dd"_s}) {
+        if (const QDate day = QDate::fromString(text, pattern); day.isValid())
+            return {Cell::Kind::Day, {}, double(kSerialEpoch.daysTo(day)), std::nullopt};
+    }
+    return {Cell::Kind::Text, text, 0, std::nullopt};
+}
+
+// A number as JSON sends it: whole ones without a fraction.
+SheetsJson jsonNumber(double number)
+{
+    if (std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)
+        return SheetsJson(qint64(number));
+    return SheetsJson(number);
+}
+
+enum class Rendering { Formatted, Unformatted, Formula };
+
+SheetsJson rendered(const Cell& cell, Rendering rendering, bool daysAsText, const QString& locale)
+{
+    if (rendering == Rendering::Formatted)
+        return cell.shown(locale).toStdString();
+    if (rendering == Rendering::Formula && cell.formula)
+        return cell.formula->toStdString();
+    switch (cell.kind) {
+    case Cell::Kind::Text:
+        return cell.text.toStdString();
+    case Cell::Kind::Number:
+        return jsonNumber(cell.number);
+    case Cell::Kind::Flag:
+        return cell.number != 0;
+    case Cell::Kind::Day:
+        return daysAsText ? SheetsJson(cell.shown(locale).toStdString()) : jsonNumber(cell.number);
+    }
+    return cell.text.toStdString();
+}
+
+FakeHttpPeer::Answer invalidOption(const char* field, const char* type, const QString& value)
+{
+    return sheetsError(400, "INVALID_ARGUMENT",
+                       u"Invalid value at '%1' (type.googleapis.com/google.apps.sheets.v4.%2), \"%3\""_s.arg(
+                           QLatin1String(field), QLatin1String(type), value));
+}
+
+}
+
+QString FakeGoogleSheets::Cell::shown(const QString& locale) const
+{
+    switch (kind) {
+    case Kind::Text:
+        return text;
+    case Kind::Number:
+        return numberLocale(locale).toString(number, 'g', 15);
+    case Kind::Flag:
+        return flagText(number != 0, locale);
+    case Kind::Day:
+        return kSerialEpoch.addDays(qint64(number)).toString(datePattern(locale));
+    }
+    return text;
 }
 
 FakeGoogleSheets::FakeGoogleSheets()
@@ -105,25 +199,36 @@ void FakeGoogleSheets::addWorksheet(const QString& spreadsheetId, const QString&
     for (const QStringList& row : rows) {
         QList<Cell> cells;
         for (const QString& text : row)
-            cells.append({text, std::nullopt});
+            cells.append({Cell::Kind::Text, text, 0, std::nullopt});
         sheet.grid.append(cells);
     }
     const std::lock_guard lock(m_mutex);
     m_spreadsheets[spreadsheetId].append(sheet);
 }
 
+void FakeGoogleSheets::setLocale(const QString& spreadsheetId, const QString& locale)
+{
+    const std::lock_guard lock(m_mutex);
+    m_locales.insert(spreadsheetId, locale);
+}
+
+QString FakeGoogleSheets::localeOf(const QString& spreadsheetId) const
+{
+    return m_locales.value(spreadsheetId, QString::fromLatin1(kDefaultLocale));
+}
+
 void FakeGoogleSheets::setCell(const QString& spreadsheetId, const QString& title, int row, int column,
                                const QString& text)
 {
     const std::lock_guard lock(m_mutex);
-    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = userEntered(text);
+    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = userEntered(text, localeOf(spreadsheetId));
 }
 
 void FakeGoogleSheets::setFormula(const QString& spreadsheetId, const QString& title, int row, int column,
                                   const QString& formula, const QString& shown)
 {
     const std::lock_guard lock(m_mutex);
-    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = {shown, formula};
+    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = {Cell::Kind::Text, shown, 0, formula};
 }
 
 QList<QStringList> FakeGoogleSheets::shownRows(const QString& spreadsheetId, const QString& title) const
@@ -131,11 +236,12 @@ QList<QStringList> FakeGoogleSheets::shownRows(const QString& spreadsheetId, con
     const std::lock_guard lock(m_mutex);
     QList<Worksheet> sheets = m_spreadsheets.value(spreadsheetId);
     const Worksheet* sheet = find(sheets, title);
+    const QString locale = localeOf(spreadsheetId);
     QList<QStringList> rows;
     for (const QList<Cell>& cells : sheet ? sheet->grid : QList<QList<Cell>>()) {
         QStringList row;
         for (const Cell& cell : cells)
-            row.append(cell.shown);
+            row.append(cell.shown(locale));
         while (!row.isEmpty() && row.last().isEmpty())
             row.removeLast();
         rows.append(row);
@@ -212,8 +318,6 @@ FakeHttpPeer::Answer FakeGoogleSheets::faultAnswer(const Fault& fault)
         answer.held = true;
         return answer;
     }
-    case Fault::Kind::NumberCell:
-        return sheetsJson(200, {{"range", "Sheet1!A1:Z1000"}, {"majorDimension", "ROWS"}, {"values", {{7, "x"}}}});
     }
     return sheetsError(500, "INTERNAL", u"Unknown fault."_s);
 }
@@ -271,15 +375,30 @@ FakeHttpPeer::Answer FakeGoogleSheets::carryOut(const Request& request)
             return notFoundPage();
         return readSpreadsheet(target.spreadsheetId, *spreadsheet, target.query);
     }
+    const QString locale = localeOf(target.spreadsheetId);
     if (request.method == u"GET")
-        return readValues(*spreadsheet, *target.range);
+        return readValues(*spreadsheet, *target.range, target.query, locale);
     if (m_viewOnly.contains(target.spreadsheetId))
         return sheetsError(403, "PERMISSION_DENIED", u"The caller does not have permission"_s);
-    return writeValues(*spreadsheet, *target.range, target.query, request.body);
+    return writeValues(*spreadsheet, *target.range, target.query, request.body, locale);
 }
 
-FakeHttpPeer::Answer FakeGoogleSheets::readValues(const QList<Worksheet>& sheets, const QString& rangeText)
+FakeHttpPeer::Answer FakeGoogleSheets::readValues(const QList<Worksheet>& sheets, const QString& rangeText,
+                                                  const QString& query, const QString& locale)
 {
+    const QUrlQuery options(query);
+    const QString valueOption = options.queryItemValue(u"valueRenderOption"_s);
+    const QString dayOption = options.queryItemValue(u"dateTimeRenderOption"_s);
+    Rendering rendering = Rendering::Formatted;
+    if (valueOption == u"UNFORMATTED_VALUE")
+        rendering = Rendering::Unformatted;
+    else if (valueOption == u"FORMULA")
+        rendering = Rendering::Formula;
+    else if (!valueOption.isEmpty() && valueOption != u"FORMATTED_VALUE")
+        return invalidOption("value_render_option", "ValueRenderOption", valueOption);
+    if (!dayOption.isEmpty() && dayOption != u"SERIAL_NUMBER" && dayOption != u"FORMATTED_STRING")
+        return invalidOption("date_time_render_option", "DateTimeRenderOption", dayOption);
+    const bool daysAsText = dayOption == u"FORMATTED_STRING";
     const std::optional<Range> range = parseRange(sheets, rangeText);
     if (!range)
         return sheetsError(400, "INVALID_ARGUMENT", u"Unable to parse range: "_s + rangeText);
@@ -295,10 +414,10 @@ FakeHttpPeer::Answer FakeGoogleSheets::readValues(const QList<Worksheet>& sheets
         const QList<Cell>& cells = sheet.grid[r];
         SheetsJson row = SheetsJson::array();
         int last = std::min(endColumn, int(cells.size())) - 1;
-        while (last >= range->column && cells[last].shown.isEmpty())
+        while (last >= range->column && cells[last].isEmpty())
             --last;
         for (int c = range->column; c <= last; ++c)
-            row.push_back(cells[c].shown.toStdString());
+            row.push_back(rendered(cells[c], rendering, daysAsText, locale));
         rows.push_back(row);
         if (!row.empty())
             kept = qsizetype(rows.size());
@@ -314,7 +433,7 @@ FakeHttpPeer::Answer FakeGoogleSheets::readValues(const QList<Worksheet>& sheets
 }
 
 FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, const QString& rangeText,
-                                                   const QString& query, const QByteArray& body)
+                                                   const QString& query, const QByteArray& body, const QString& locale)
 {
     const QUrlQuery parameters(query);
     if (!parameters.hasQueryItem(u"valueInputOption"_s))
@@ -361,14 +480,23 @@ FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, con
                 return sheetsError(400, "INVALID_ARGUMENT",
                                    u"Requested writing within range ["_s + rangeText + u"], but tried writing to column ["
                                        + columnLetters(column) + u']');
-            const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                                   : QString::fromStdString(value.dump());
-            if (text.size() > kLongestCellText)
-                return sheetsError(400, "INVALID_ARGUMENT",
-                                   u"Your input contains more than the maximum of %1 characters in a single cell."_s
-                                       .arg(kLongestCellText));
-            cellAt(sheet, row, column) = inputOption == u"RAW" || !value.is_string() ? Cell{text, std::nullopt}
-                                                                                 : userEntered(text);
+            if (!value.is_string() && !value.is_number() && !value.is_boolean())
+                return sheetsError(400, "INVALID_ARGUMENT", u"Invalid values[%1][%2]"_s.arg(r).arg(c));
+            if (value.is_number()) {
+                cellAt(sheet, row, column) = {Cell::Kind::Number, {}, value.get<double>(), std::nullopt};
+            } else if (value.is_boolean()) {
+                cellAt(sheet, row, column) = {Cell::Kind::Flag, {}, value.get<bool>() ? 1.0 : 0.0, std::nullopt};
+            } else {
+                const QString text = QString::fromStdString(value.get<std::string>());
+                if (text.size() > kLongestCellText)
+                    return sheetsError(
+                        400, "INVALID_ARGUMENT",
+                        u"Your input contains more than the maximum of %1 characters in a single cell."_s.arg(
+                            kLongestCellText));
+                cellAt(sheet, row, column) = inputOption == u"RAW"
+                    ? Cell{Cell::Kind::Text, text, 0, std::nullopt}
+                    : userEntered(text, locale);
+            }
             updatedColumns = std::max(updatedColumns, int(c) + 1);
             ++updatedCells;
             touched = true;
@@ -407,12 +535,15 @@ FakeHttpPeer::Answer FakeGoogleSheets::readSpreadsheet(const QString& spreadshee
         }
         list.push_back({{"properties", properties}});
     }
+    const std::string locale = localeOf(spreadsheetId).toStdString();
     if (fields == u"sheets.properties.title" || fields == u"sheets.properties")
         return sheetsJson(200, {{"sheets", list}});
+    if (fields == u"properties.locale")
+        return sheetsJson(200, {{"properties", {{"locale", locale}}}});
     if (!fields.isEmpty())
         return sheetsError(400, "INVALID_ARGUMENT", u"Request contains an invalid argument."_s);
     return sheetsJson(200, {{"spreadsheetId", spreadsheetId.toStdString()},
-                            {"properties", {{"title", "Shop"}, {"locale", "en_US"}}},
+                            {"properties", {{"title", "Shop"}, {"locale", locale}}},
                             {"sheets", list}});
 }
 

@@ -140,6 +140,10 @@ public:
         // The matched item does not track serial numbers yet: the import turns it on.
         bool needsSerialization = false;
         QList<ProductionImportUnit> units;
+        // Serial numbers found on more than one row, with those rows (the
+        // header being row 1), the first included: `units` holds the first
+        // row's unit alone, and the import names the rows in a warning.
+        QMap<QString, QList<qsizetype>> repeatedSerials;
         // The reader's own context, kept alive while a group holds its items;
         // empty when they live in a context that outlives the group.
         std::shared_ptr<ModelContext> itemsContext;
@@ -337,32 +341,40 @@ public:
     //
     // Shopify: every live item flagged for Shopify goes to the store, found
     // by its stored variant or by SKU, else created (made again, once, when
-    // the store says its product or variant is gone); its stock is set at
-    // the chosen location, stocking it there first, and the ids and pushed
-    // quantity are saved, in a context of its own. An item whose stock the
+    // the store says its product or variant is gone); the stock changed
+    // here since its baseline goes to the chosen location, stocking it
+    // there first (pushShopifyStock()), and the ids and pushed quantity are
+    // saved, in a context of its own. An item whose stock the
     // store refused is a failure of that item, pushed quantity unmoved. A
     // refused token stops the run. A pull does nothing: Shopify data comes
     // in through the import preview.
     QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
     // Square: every live item flagged for Square goes to the catalog, by its
     // stored catalog item or by SKU (the last variation listed with it),
-    // else created; then the counts of the pushed items are set at the
-    // chosen location in batches, and each item's pushed quantity moves
-    // only when Square took its count. An import whose count was never
-    // read sends none. One save at the end, also after a
+    // else created; then the pushed items whose stock changed here get
+    // Square's count plus that change at the chosen location
+    // (pushSquareCounts()), and each item's pushed quantity moves only when
+    // Square took its count. An import whose count was never read sends
+    // none; without a location none is sent, with a warning. One save at the end, also after a
     // creation ended the run, so the catalog items made keep their ids.
     // Without the catalog only stored items go ("Catalog read failed: …").
     // A pull does nothing: Square data comes in through the import preview.
     QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
-    // Google Sheets, "Google": every item flagged for Google Sheets, deleted
-    // ones too, gets an internal SKU when it has none (stamped and saved
-    // before anything is sent) and its row in the inventory tab, over the
-    // first row holding its internal SKU or appended; the header goes on
-    // row 1 and rows no item owns are left untouched. Then each serialized
-    // item's live units go to the worksheet titled with its name, which
-    // must exist, days as "yyyy-MM-dd"; what the worksheet held beyond them
-    // is written empty. An item named as the inventory tab is passed over
-    // with a warning. The token comes from refreshGoogleTokenIfNeeded(),
+    // Google Sheets, "Google": every live item flagged for Google Sheets
+    // (one marked deleted is not written, its row left as it is) gets an
+    // internal SKU when it has none (stamped and saved before anything is
+    // sent) and its row in the inventory tab, over the first row holding
+    // its internal SKU, else over a row copied by hand from another item's
+    // that carries its SKU, else appended; the header goes on row 1 and
+    // rows no item owns are left untouched. A tab whose first row is not
+    // the header (a column inserted by hand) is not written: the run fails
+    // naming the column. Then each serialized item's live units go to the
+    // worksheet titled with its name, which must exist and whose header,
+    // when it has one, must be the units' (a production field's column may
+    // bear any field's name); days as "yyyy-MM-dd"; what the worksheet held
+    // below them in their columns is written empty, columns beside them
+    // are left as they are. An item named as the inventory tab is passed
+    // over with a warning. The token comes from refreshGoogleTokenIfNeeded(),
     // else the token store. A pull only checks the token, the container and
     // the spreadsheet id. A failure stops the run as "Push failed: …" (a
     // token refused even after a renewal: "Push failed: Google token
@@ -375,8 +387,10 @@ public:
     // and succeeds): each updates the item it stands for (a Shopify variant
     // id, a Square variation id, a Sheets internal SKU and then SKU) or
     // creates one. Stock moves by the remote count's change since the
-    // item's baseline, never below 0; a matched item keeps its name, SKU
-    // and sync state. All in one context of its own and one save, which
+    // item's baseline, never below 0 but where the remote count itself is
+    // (importedQuantity()); a Square count with a fraction moves nothing
+    // and is named in the warnings. A matched item keeps its name, SKU and
+    // sync state. All in one context of its own and one save, which
     // also stamps lastPullAt on the provider's settings row when there is
     // one; a failed lookup or save stores nothing ("Import failed: …",
     // with the rows applied until then). Checks the container first
@@ -392,8 +406,8 @@ public:
     // its pushed quantity onto the item, none of which makes it due for
     // cloud sync. An item the provider does not know yet, standing behind
     // imports of that provider (their linkedToLocalItemId is its internal
-    // SKU), is pushed through them instead: they take its quantity, cost,
-    // price and pushed quantity, are stamped and pushed one by one, and the
+    // SKU), is pushed through them instead: they take its quantity, cost
+    // and price, are stamped and pushed one by one, and the
     // result gathers their errors. Never throws: failures come back inside
     // the result, each entry the failure's own description.
     QCoro::Task<SyncResult> pushSingleItem(QBInventoryItem* item, QString provider);
@@ -426,8 +440,10 @@ public:
     // group.
     QCoro::Task<QList<WorksheetImportGroup>> fetchProductionPreview();
     // Creates or updates the selected units of every group that has an
-    // item, in a context of its own. Never throws: failures come back inside
-    // the result.
+    // item, in a context of its own. A serial number repeated in a group
+    // (on later rows of a worksheet or a file) makes or updates one unit,
+    // from its first row, and the result warns of each such serial with its
+    // rows. Never throws: failures come back inside the result.
     QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
     // "Import failed: ", the lead of the import's errors.
     static QString importFailedLead();
@@ -494,16 +510,25 @@ public:
     // "google-row-<position>" (positions from 0 under the header, skipped
     // rows keeping theirs) for each data row of two cells or more, cells
     // read by position, matched by internal SKU and then by SKU (exact
-    // text; a live item before one marked deleted) to the item whose stock,
-    // cost and price it shows. Reads the sheet and the store only. Without
-    // a token, a container or a spreadsheet id an empty list and nothing
-    // said; a failed read sets "Preview failed: …" and gives an empty list.
-    // Never clears the error message.
+    // text, live items only) to the item whose stock, cost and price it
+    // shows. The first row holding an internal SKU owns it: a later one
+    // under another SKU is a copy made for a new item, offered without the
+    // key and matched by its SKU alone; one under the same SKU comes
+    // unticked. A row whose internal SKU only a deleted item carries comes
+    // unticked, deleted in the shop. Remarks tell of both and of figure
+    // cells that hold no number. Reads the sheet and the store only.
+    // Without a token, a container or a spreadsheet id an empty list and
+    // nothing said; a failed read, or a first row that is not the header,
+    // sets "Preview failed: …" and gives an empty list. Never clears the
+    // error message.
     QCoro::Task<QList<ImportPreviewItem>> fetchGooglePreview();
     // Writes the inventory tab's quantities, unit costs and sale prices
-    // into the items its rows name (by internal SKU; by SKU only for a row
-    // without one), each only where it reads as a number that differs; an
-    // empty or unreadable cell never clears a value and no item is made.
+    // into the live items its rows name (by internal SKU; by SKU only for a
+    // row without one), each only where it reads as a number that differs;
+    // an empty cell never clears a value, one that holds no number is
+    // warned of by row, and no item is made. Only the first row holding an
+    // internal SKU is applied; a later one is warned of. A tab whose first
+    // row is not the header changes nothing and fails naming the column.
     // Each changed item is stamped. One save in a context of its own, with
     // lastPullAt on the "google_sheets" settings row; `itemsPulled` counts
     // the rows that changed an item. Fails with "Not connected — no access
@@ -545,12 +570,24 @@ public:
     QCoro::Task<ProviderResult<CreatedShopifyProduct>> createShopifyProduct(QString shop, QString token,
                                                                            const QBInventoryItem& item,
                                                                            SyncFieldPrefs prefs);
-    // The on-hand count at the location becomes `quantity`. An item the
-    // store does not stock there is stocked first (inventoryActivate), then
-    // counted. None once the count is set.
-    QCoro::Task<std::optional<ShopifyStockFailure>> setShopifyInventoryGraphQL(QString shop, QString token,
-                                                                              qint64 inventoryItemId,
-                                                                              qint64 locationId, qint64 quantity);
+    // Brings the on-hand count at the location in line with the local
+    // `quantity`, never over what changed at the store: with a `baseline`
+    // (the local count the store's count stood for at the last sync) the
+    // count set is the store's plus the local change since, compared
+    // against the baseline; without one, `quantity` itself, compared
+    // against the level read first. A level that moved meanwhile
+    // (COMPARE_QUANTITY_STALE), or a set whose answer was lost, is read
+    // again and set once more against what was read, unless it already
+    // reads the count sent. An item the store does not stock there is
+    // stocked first (inventoryActivate) and takes `quantity` whole. None
+    // once the count is set.
+    QCoro::Task<std::optional<ShopifyStockFailure>>
+    setShopifyInventoryGraphQL(QString shop, QString token, qint64 inventoryItemId, qint64 locationId, qint64 quantity,
+                               std::optional<qint64> baseline = std::nullopt);
+    // One inventory item's on-hand count at the location; none where it is
+    // not stocked there.
+    QCoro::Task<ProviderResult<std::optional<qint64>>> fetchShopifyLevel(QString shop, QString token,
+                                                                         qint64 inventoryItemId, qint64 locationId);
     // The on-hand counts of the items stocked at the location, by inventory
     // item id; an item not stocked there is absent.
     QCoro::Task<ProviderResult<QHash<qint64, qint64>>> fetchShopifyLevels(QString shop, QString token,
@@ -572,11 +609,10 @@ public:
     // they came, and a reply that does not read fails with the decoder's
     // words.
     //
-    // The worksheet's rows without its first; nothing when it has one row or none.
-    QCoro::Task<ProviderResult<QList<QStringList>>> fetchGoogleSheetRows(QString sheetId, QString sheetName,
-                                                                         QString token);
     // Every row of the worksheet, the first included, as sent: trailing
-    // empty cells are missing, so rows differ in length.
+    // empty cells are missing, so rows differ in length. Read unformatted,
+    // each cell a text (GoogleSheetValuesResponse::cellText()): numbers as
+    // plain digits in any spreadsheet locale, days as the sheet shows them.
     QCoro::Task<ProviderResult<QList<QStringList>>> fetchGoogleSheetRowsWithHeader(QString sheetId, QString sheetName,
                                                                                    QString token);
     // Lays `rows` over the worksheet from its first cell, each text stored
@@ -651,6 +687,33 @@ public:
     };
     QCoro::Task<SquareCountsSent> sendSquareInventoryCounts(QString baseURL, QString token,
                                                             QList<SquareInventoryChange> changes);
+    // A count a Square push brings in line: the item, its variation and the
+    // count Square's stood for (none: the variation is new to the item).
+    struct SquareCountPending {
+        QBInventoryItem* item = nullptr;
+        QString variationId;
+        std::optional<qint64> baseline;
+    };
+    struct SquareStockSent {
+        QStringList errors;
+        QStringList warnings;
+    };
+    // Reads the variations' counts at the location, then sets each to
+    // Square's count plus the local change since its baseline, 100 to a
+    // request; an item whose count Square took has its local count as its
+    // baseline. A count with a fraction is left alone, with a warning;
+    // counts that could not be read send nothing ("Stock counts could not
+    // be read: …").
+    QCoro::Task<SquareStockSent> pushSquareCounts(QString baseURL, QString token, QString location,
+                                                  QList<SquareCountPending> pending);
+    // One pushed item's count, as pushSquareCounts() sets them: true once
+    // Square's count stands for the local one (set, or nothing changed
+    // here), false when a fraction left it alone (said in `warnings`).
+    QCoro::Task<ProviderResult<bool>> pushSquareItemCount(QString baseURL, QString token, QString location,
+                                                          const QBInventoryItem& item, QString variationId,
+                                                          std::optional<qint64> baseline, QStringList& warnings);
+    // "Stock counts could not be read: <reason>; no stock was sent".
+    static QString stockCountsUnread(const QString& reason);
     // A failure comes back as "Set inventory count failed: …", with the HTTP
     // status when Square answered one other than 401 and 429.
     QCoro::Task<ProviderResult<std::monostate>> setSquareInventoryCount(QString baseURL, QString token,
@@ -662,6 +725,9 @@ public:
     // is absent. Nothing when any request fails.
     QCoro::Task<ProviderResult<QMap<QString, qint64>>>
     fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
+    // The same counts as Square keeps them, fractions and all.
+    QCoro::Task<ProviderResult<QMap<QString, Decimal>>>
+    fetchSquareStockCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
     // When a count was taken, in UTC whole seconds; a time more than a day
     // past becomes now.
     static QString squareOccurredAt(const QDateTime& time);
@@ -841,7 +907,7 @@ private:
     // The live items whose linkedToLocalItemId is `internalSku`, in store order.
     static QList<QBInventoryItem*> itemsLinkedTo(ModelContext& context, const QString& internalSku);
     // A linked import takes the stock, cost and price of the item it stands
-    // for, its provider's baseline moved with the stock, and goes out next.
+    // for, its provider's baseline left where it was, and goes out next.
     static void takeLinkedValues(QBInventoryItem& linked, const QBInventoryItem& source);
     QCoro::Task<SyncResult> runProviderSync(QString provider, SyncDirection direction, ItemProgress onItemProgress);
     // The close of a provider run, pushed or stopped: a run without errors
@@ -849,16 +915,20 @@ private:
     // integration name); then the one save, whose failure rolls the context
     // back and adds "Push failed: …"; then success and the time.
     static SyncResult closedPushRun(ModelContext& context, SyncResult result);
-    // Sets the item's on-hand count at the location when quantities take
-    // part and the location and its inventory item are known; none once set
-    // or when not sent. What the store refused comes back as a refusal of
+    // Sends the item's stock change since `baseline` to its level at the
+    // location (setShopifyInventoryGraphQL()) when quantities take part,
+    // the location and its inventory item are known and the count changed
+    // here; true when the store's count now stands for the local one (sent,
+    // or nothing changed), false when no count could be sent. A `baseline`
+    // of none sends the local count whole: the variant is new to the item.
+    // What the store refused comes back as a refusal of
     // this item in the shop owner's words, naming the item and the location
     // ("Shop Floor does not stock “Mug”; it could not be activated: …",
     // "The stock of “Mug” at Shop Floor could not be set: …"); a store that
     // could not be asked, as the failure it was.
-    QCoro::Task<std::optional<ProviderFailure>> pushShopifyStock(QString shop, QString token,
-                                                                 const QBInventoryItem& item, SyncFieldPrefs prefs,
-                                                                 std::optional<qint64> location);
+    QCoro::Task<ProviderResult<bool>> pushShopifyStock(QString shop, QString token, const QBInventoryItem& item,
+                                                       SyncFieldPrefs prefs, std::optional<qint64> location,
+                                                       std::optional<qint64> baseline);
     // The location's name as the store lists it, the list loaded once
     // when it does not hold the location; "Location <id>" when none.
     QCoro::Task<QString> shopifyLocationName(QString shop, QString token, qint64 locationId);

@@ -8,29 +8,20 @@
 #include "Platform/UserInput.h"
 #include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/Shared/ProviderDisplayName.h"
+#include "Services/Integrations/Shared/ProviderStockChange.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyVariant.h"
 #include "Services/Integrations/Square/SquareRequests.h"
-
-#include <algorithm>
-#include <limits>
+#include "Services/Integrations/Square/SquareStockCount.h"
 
 namespace {
 
 using PreviewRow = ImportPreviewItem;
 
-qint64 saturatedSum(qint64 left, qint64 right)
-{
-    qint64 sum = 0;
-    if (!__builtin_add_overflow(left, right, &sum))
-        return sum;
-    return right > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
 // The stock after an import: the local count moves by the remote count's
-// change since the baseline, never below 0, and the remote count becomes
-// the baseline. Without a remote count nothing changes; without a baseline
-// the count stays and the remote count becomes one.
+// change since the baseline (importedQuantity()), and the remote count
+// becomes the baseline. Without a remote count nothing changes; without a
+// baseline the count stays and the remote count becomes one.
 struct MergedStock {
     qint64 quantity = 0;
     std::optional<qint64> baseline;
@@ -42,10 +33,7 @@ MergedStock mergedStock(qint64 quantity, std::optional<qint64> baseline, std::op
         return {quantity, baseline};
     if (!baseline || *remote == *baseline)
         return {quantity, remote};
-    qint64 change = 0;
-    if (__builtin_sub_overflow(*remote, *baseline, &change))
-        change = *remote > *baseline ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return {std::max<qint64>(saturatedSum(quantity, change), 0), remote};
+    return {importedQuantity(quantity, *baseline, *remote), remote};
 }
 
 // An item the row changed is marked modified, so cloud sync sends what came
@@ -71,7 +59,7 @@ void applyBarcode(QBInventoryItem& item, const PreviewRow& row)
 void giveInternalSkuIfMissing(QBInventoryItem& item)
 {
     if (item.internalSku().value_or(QString()).isEmpty())
-        item.setInternalSku(QBInventoryItem::newInternalSku());
+        item.setInternalSku(item.internalSkuToGive());
 }
 
 QBInventoryItem* newImportedItem(ModelContext& context, const PreviewRow& row, const QString& sku, qint64 quantity)
@@ -147,9 +135,11 @@ std::optional<qint64> squareBaseline(const QBInventoryItem& item, const std::opt
 
 Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
 {
-    // A count that could not be read is none: it moves no stock and makes
-    // no baseline, so a push sends no stand-in for it.
-    const std::optional<qint64> remote = row.quantityUnknown ? std::nullopt : row.quantity;
+    // A count that could not be read, or one with a fraction, is none: it
+    // moves no stock and makes no baseline, so a push sends no stand-in
+    // for it.
+    const bool counted = !row.quantityUnknown && !row.fractionalQuantity;
+    const std::optional<qint64> remote = counted ? row.quantity : std::nullopt;
     const QString key = row.squareVariationId.value_or(row.id);
     Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::SquareVariationId, key);
     if (!found)
@@ -187,17 +177,38 @@ Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
     item->setSquareVariationId(row.squareVariationId);
     item->setIsSquareImport(true);
     item->setSyncToSquare(true);
-    if (!row.quantityUnknown)
+    if (counted)
         item->setLastSquareSyncedQty(row.quantity.value_or(0));
     return true;
 }
 
-Result<QBInventoryItem*> googleMatch(ModelContext& context, const PreviewRow& row)
+// Whether an item marked deleted carries the internal SKU while no live one
+// does: the row stands for an item the shop deleted, which an import must
+// not make again beside it.
+Result<bool> namesDeletedItem(ModelContext& context, const QString& internalSku)
+{
+    auto carriers = context.fetch(
+        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::InternalSku, internalSku)}));
+    if (!carriers)
+        return carriers.error();
+    return !carriers.value().isEmpty();
+}
+
+// The live item the row stands for, by internal SKU and then by SKU; none
+// for a new item, and `deleted` set when the row's internal SKU is a
+// deleted item's.
+Result<QBInventoryItem*> googleMatch(ModelContext& context, const PreviewRow& row, bool& deleted)
 {
     if (row.internalSku && !row.internalSku->isEmpty()) {
         Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::InternalSku, *row.internalSku);
         if (!found || found.value())
             return found;
+        const Result<bool> gone = namesDeletedItem(context, *row.internalSku);
+        if (!gone)
+            return gone.error();
+        deleted = gone.value();
+        if (deleted)
+            return static_cast<QBInventoryItem*>(nullptr);
     }
     if (row.sku.isEmpty())
         return static_cast<QBInventoryItem*>(nullptr);
@@ -206,9 +217,12 @@ Result<QBInventoryItem*> googleMatch(ModelContext& context, const PreviewRow& ro
 
 Result<bool> applyGoogleRow(ModelContext& context, const PreviewRow& row)
 {
-    Result<QBInventoryItem*> found = googleMatch(context, row);
+    bool deleted = false;
+    Result<QBInventoryItem*> found = googleMatch(context, row, deleted);
     if (!found)
         return found.error();
+    if (deleted)
+        return false;
     if (QBInventoryItem* match = found.value()) {
         if (row.price)
             match->setSalePrice(row.price);
@@ -267,6 +281,8 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
         }
         if (applied.value())
             ++result.itemsPulled;
+        if (provider == u"square" && row.fractionalQuantity)
+            result.warnings.append(SquareStockCount::leftAlone(row.name, *row.fractionalQuantity));
     }
     if (!failure) {
         if (QBSyncConfig* settings = syncConfigRow(provider, context))
@@ -278,6 +294,7 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
         context.rollback();
         result.success = false;
         result.errors.append(importFailedLead() + failure->message);
+        result.warnings.clear();
     }
     result.timestamp = Clock::now();
     co_return result;

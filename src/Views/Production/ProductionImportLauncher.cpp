@@ -40,8 +40,11 @@ QCoro::Task<> runImport(QList<ProductionImportLauncher::Group> groups, Productio
         const QString imported = (count == 1 ? ProductionImportLauncher::tr("Imported %1 unit")
                                              : ProductionImportLauncher::tr("Imported %1 units"))
                                      .arg(count);
-        toasts->show(notes.summary(imported, CSVImportNotes::Fallback::NotImported),
-                     QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+        // A serial on two rows, imported once, is worth a look in the sheet.
+        const QStringList told = QStringList{notes.summary(imported, CSVImportNotes::Fallback::NotImported)}
+            + result.warnings;
+        toasts->show(told.join(u'\n'), QStringLiteral("checkmark.circle.fill"),
+                     result.warnings.isEmpty() ? ToastStyle::Success : ToastStyle::Warning);
     } else {
         // The import's own errors already lead with "Import failed: "; the
         // toast says it once, in the user's language.

@@ -128,7 +128,8 @@ QStringList ImportPreviewModel::computeChanges(const ImportPreviewItem& item)
 QStringList ImportPreviewModel::changeLines(const ImportPreviewItem& item)
 {
     QStringList lines = item.matchNote ? QStringList{*item.matchNote} : QStringList();
-    if (!item.isNew)
+    lines.append(item.remarks);
+    if (!item.isNew && !item.deletedInShop)
         lines.append(computeChanges(item));
     return lines;
 }

@@ -61,8 +61,9 @@ public:
     // and cost lines for the figures present on both sides that differ
     // (decimals compared by value and written as their own text).
     static QStringList computeChanges(const ImportPreviewItem& item);
-    // The lines a row shows: its match note, when it has one, then its
-    // changes (none for a new row).
+    // The lines a row shows under its SKU: its match note, when it has one,
+    // its remarks, then its change lines (none for a new row or one deleted
+    // in the shop).
     static QStringList changeLines(const ImportPreviewItem& item);
 
     void toggleSelected(int index);

@@ -104,15 +104,20 @@ void ImportPreviewRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
         paintRowText(*painter, layout.barcodeText, *item->barcode, Layout::captionFont(), barcodeColor);
         paintBarcodeSwitch(*painter, layout.barcodeSwitch, item->importBarcode, barcodeColor);
     }
+    const QColor remarkColor = AppTheme::warning();
     for (qsizetype line = 0; line < layout.changes.size(); ++line)
-        paintRowText(*painter, layout.changeLines[line], layout.changes[line], Layout::changeFont(), accent);
+        paintRowText(*painter, layout.changeLines[line], layout.changes[line], Layout::changeFont(),
+                     line < item->remarks.size() ? remarkColor : accent);
     for (qsizetype line = 0; line < layout.figures.size(); ++line) {
         const bool price = line == 0 && item->price;
         paintRowText(*painter, layout.figureLines[line], layout.figures[line],
                  price ? Layout::priceFont() : Layout::captionFont(),
                  price ? AppTheme::textSecondary().resolved(option.palette) : tertiary, Qt::AlignRight);
     }
-    paintRowBadge(*painter, layout.badge, Layout::badgeText(*item), item->isNew ? AppTheme::success() : accent);
+    QColor badgeColor = item->isNew ? AppTheme::success() : accent;
+    if (item->deletedInShop)
+        badgeColor = AppTheme::danger();
+    paintRowBadge(*painter, layout.badge, Layout::badgeText(*item), badgeColor);
 
     if (index.row() < index.model()->rowCount() - 1) {
         const QRect& r = option.rect;

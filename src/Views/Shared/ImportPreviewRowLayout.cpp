@@ -136,6 +136,8 @@ QStringList ImportPreviewRowLayout::figureTexts(const ImportPreviewItem& item)
 
 QString ImportPreviewRowLayout::badgeText(const ImportPreviewItem& item)
 {
+    if (item.deletedInShop)
+        return tr("deleted in the shop");
     return item.isNew ? tr("NEW") : tr("UPDATE");
 }
 

@@ -190,6 +190,28 @@ TEST_F(ImportPreviewSheet, AnUpdateShowsWhatItWouldChangeOldValueFirst)
     EXPECT_GT(rowRect(0).height(), rowRect(1).height());
 }
 
+// What the user is to know of a row comes first under it; a row of an item
+// the shop deleted says so and lists no changes.
+TEST_F(ImportPreviewSheet, RemarksAndADeletionInTheShopShowOnTheRow)
+{
+    const DefaultLocale english(u"en_US"_s);
+    ImportPreviewItem copy = previewRow(u"Apple Juice"_s, u"AJ-1"_s);
+    copy.remarks = {u"Internal SKU QB-1 is row 2's; offered as an item of its own"_s};
+    ImportPreviewItem gone = previewRow(u"Kettle"_s, u"K-1"_s, false);
+    gone.isNew = false;
+    gone.deletedInShop = true;
+    gone.quantity = 9;
+    gone.existingQuantity = 1;
+    gone.remarks = {u"Quantity \"lots\" is not a number; left as it was"_s};
+
+    EXPECT_EQ(ImportPreviewModel::changeLines(copy), copy.remarks);
+    EXPECT_EQ(ImportPreviewModel::changeLines(gone), gone.remarks) << "no change is offered for a deleted item";
+    EXPECT_EQ(ImportPreviewRowLayout::badgeText(copy), u"NEW"_s);
+    EXPECT_EQ(ImportPreviewRowLayout::badgeText(gone), u"deleted in the shop"_s);
+    ImportPreviewView& view = open({copy, gone}, u"google"_s);
+    EXPECT_EQ(view.model().selectedCount(), 1);
+}
+
 TEST_F(ImportPreviewSheet, ARowClickTicksItAndItsSwitchOnlyTheBarcode)
 {
     ImportPreviewItem coded = previewRow(u"Coded"_s, u"C-1"_s);

@@ -1,5 +1,7 @@
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
 
+#include "Services/Integrations/IntegrationService.h"
+
 #include <charconv>
 #include <string>
 
@@ -14,6 +16,14 @@ GoogleSheetInventoryRow GoogleSheetInventoryRow::read(const QStringList& cells)
     row.quantity = integerCell(cell(3));
     row.unitCost = decimalCell(cell(4));
     row.salePrice = decimalCell(cell(5));
+    const QStringList& titles = IntegrationService::googleSheetHeader();
+    const auto noteUnread = [&](qsizetype position, bool read) {
+        if (!read && !cell(position).isEmpty())
+            row.unreadFigures.append({titles.at(position), cell(position)});
+    };
+    noteUnread(3, row.quantity.has_value());
+    noteUnread(4, row.unitCost.has_value());
+    noteUnread(5, row.salePrice.has_value());
     return row;
 }
 

@@ -22,6 +22,10 @@ struct GoogleSheetInventoryRow {
     std::optional<qint64> quantity;
     std::optional<Decimal> unitCost;
     std::optional<Decimal> salePrice;
+    // The figure cells that hold something that does not read as their
+    // number ("abc", a quantity of 7.5): column title and cell text, left
+    // to right. They change nothing and are told to the user.
+    QList<std::pair<QString, QString>> unreadFigures;
 
     static GoogleSheetInventoryRow read(const QStringList& cells);
 

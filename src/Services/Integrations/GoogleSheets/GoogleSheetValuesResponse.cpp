@@ -1,5 +1,7 @@
 #include "Services/Integrations/GoogleSheets/GoogleSheetValuesResponse.h"
 
+#include "Platform/Decimal.h"
+
 namespace {
 
 // The row's texts; none, with `failedCell` its position, when an element is no text.
@@ -12,15 +14,38 @@ std::optional<QStringList> sheetRowTexts(const JsonReplyReader::Json& row, qsize
     QStringList texts;
     texts.reserve(qsizetype(row.size()));
     for (const JsonReplyReader::Json& cell : row) {
-        if (!cell.is_string()) {
+        std::optional<QString> text = GoogleSheetValuesResponse::cellText(cell);
+        if (!text) {
             failedCell = texts.size();
             return std::nullopt;
         }
-        texts.append(QString::fromStdString(cell.get<std::string>()));
+        texts.append(std::move(*text));
     }
     return texts;
 }
 
+}
+
+std::optional<QString> GoogleSheetValuesResponse::cellText(const JsonReplyReader::Json& cell)
+{
+    switch (cell.type()) {
+    case JsonReplyReader::Json::value_t::string:
+        return QString::fromStdString(cell.get<std::string>());
+    case JsonReplyReader::Json::value_t::number_integer:
+        return QString::number(cell.get<qint64>());
+    case JsonReplyReader::Json::value_t::number_unsigned:
+        return QString::number(cell.get<quint64>());
+    case JsonReplyReader::Json::value_t::number_float: {
+        const std::optional<Decimal> number = Decimal::fromDouble(cell.get<double>());
+        return number ? std::optional(number->toString()) : std::nullopt;
+    }
+    case JsonReplyReader::Json::value_t::boolean:
+        return cell.get<bool>() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case JsonReplyReader::Json::value_t::null:
+        return QString();
+    default:
+        return std::nullopt;
+    }
 }
 
 GoogleSheetValuesResponse GoogleSheetValuesResponse::decode(JsonReplyReader& reader)

@@ -8,17 +8,19 @@
 
 #include <optional>
 
-// The Sheets API's answer to reading a range of values: the range as the
-// service resolved it ("'My Items'!A1:Z1000"), "ROWS", and the cells row by
-// row. A worksheet without any value has no "values"; trailing empty cells
-// and rows are left out, so rows differ in length.
+// The Sheets API's answer to reading a range of values unformatted: the
+// range as the service resolved it ("'My Items'!A1:Z1000"), "ROWS", and the
+// cells row by row. A worksheet without any value has no "values"; trailing
+// empty cells and rows are left out, so rows differ in length.
 struct GoogleSheetValuesResponse {
     std::optional<QString> range;
     std::optional<QString> majorDimension;
     std::optional<QList<QStringList>> values;
 
-    // Every cell must be a JSON text: the default rendering sends shown
-    // texts, and a number or flag here means a reply this client cannot
-    // read faithfully.
+    // Each cell as text: a JSON text as it is, a number as its plain
+    // digits with "." for the fraction whatever the spreadsheet's locale
+    // ("2.5", "1001", never an exponent), a flag "TRUE" or "FALSE", a null
+    // empty. Any other cell fails the reply.
     static GoogleSheetValuesResponse decode(JsonReplyReader& reader);
+    static std::optional<QString> cellText(const JsonReplyReader::Json& cell);
 };

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -44,8 +46,8 @@ QString valuesURL(const QString& host, const QString& spreadsheetId, const QStri
 {
     QString url = host + QStringLiteral("/v4/spreadsheets/") + spreadsheetId + QStringLiteral("/values/")
         + pathSegment(range);
-    if (forWrite)
-        url += QStringLiteral("?valueInputOption=RAW");
+    url += forWrite ? QStringLiteral("?valueInputOption=RAW")
+                    : QStringLiteral("?valueRenderOption=UNFORMATTED_VALUE&dateTimeRenderOption=FORMATTED_STRING");
     return url;
 }
 
@@ -83,14 +85,14 @@ GoogleSheetWriteRows writeRows(const QList<QStringList>& rows)
     return written;
 }
 
-QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held)
+QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held, qsizetype width)
 {
     QList<QStringList> covered = rows;
     if (covered.size() < held.size())
         covered.resize(held.size());
     for (qsizetype row = 0; row < held.size(); ++row) {
         QStringList& cells = covered[row];
-        while (cells.size() < held.at(row).size())
+        while (cells.size() < std::min(held.at(row).size(), width))
             cells.append(QString());
     }
     return covered;

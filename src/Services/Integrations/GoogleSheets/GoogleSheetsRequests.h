@@ -29,7 +29,10 @@ QString pathSegment(const QString& range);
 
 // "<host>/v4/spreadsheets/<id>/values/<segment>", for the write followed
 // by "?valueInputOption=RAW": the app's texts land as texts, never read
-// as formulas, numbers or dates.
+// as formulas, numbers or dates. A read asks for
+// "valueRenderOption=UNFORMATTED_VALUE&dateTimeRenderOption=FORMATTED_STRING":
+// a number typed in any spreadsheet locale ("2,5" in German) comes as the
+// number it is, a day as the sheet shows it.
 QString valuesURL(const QString& host, const QString& spreadsheetId, const QString& range, bool forWrite);
 QString titlesURL(const QString& host, const QString& spreadsheetId);
 // {"range": range, "majorDimension": "ROWS", "values": rows}.
@@ -37,8 +40,10 @@ QByteArray writeBody(const QString& range, const GoogleSheetWriteRows& rows);
 // Every cell a text.
 GoogleSheetWriteRows writeRows(const QList<QStringList>& rows);
 // `rows`, each padded with empty texts as far as the row `held` has at its
-// place, then rows of empty texts as long as the held rows below: written
-// from the first cell, they leave nothing of `held` outside `rows`.
-QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held);
+// place, then rows of empty texts as long as the held rows below, all
+// within the first `width` columns: written from the first cell, they
+// leave nothing of `held` in those columns outside `rows`, and every cell
+// right of them as it was.
+QList<QStringList> covering(const QList<QStringList>& rows, const QList<QStringList>& held, qsizetype width);
 
 }

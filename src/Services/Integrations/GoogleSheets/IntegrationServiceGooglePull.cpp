@@ -2,31 +2,34 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSyncConfig.h"
+#include "Models/SyncStatus.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/GoogleSheets/GoogleSheetHeader.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
-#include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
-// The keys and figures of the items a row may match (ImportMatch), read in
-// one pass per call, so a large tab costs no query per row. Of the items
-// carrying one key the first answers.
+// The keys and figures of the items a row may match, read in one pass per
+// call, so a large tab costs no query per row. Of the live items carrying
+// one key the first answers; items marked deleted only answer whether an
+// internal SKU is one of theirs.
 class SheetItemKeys {
 public:
-    enum Column { InternalSku, Sku, Quantity, UnitCost, SalePrice };
+    enum Column { InternalSku, Sku, Quantity, UnitCost, SalePrice, Status };
 
     static Result<SheetItemKeys> read(ModelContext& context)
     {
-        auto figures = context.fetchValues(ImportMatch::candidates(),
+        auto figures = context.fetchValues(FetchDescriptor<QBInventoryItem>(),
                                            {QBInventoryItem::InternalSku, QBInventoryItem::Sku,
                                             QBInventoryItem::Quantity, QBInventoryItem::UnitCost,
-                                            QBInventoryItem::SalePrice});
+                                            QBInventoryItem::SalePrice, QBInventoryItem::SyncStatusRaw});
         if (!figures)
             return figures.error();
         SheetItemKeys keys;
@@ -35,14 +38,26 @@ public:
         keys.m_byInternalSku.reserve(rows.size());
         keys.m_bySku.reserve(rows.size());
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            keys.remember(keys.m_byInternalSku, rows.get<QString>(row, InternalSku), row);
-            keys.remember(keys.m_bySku, rows.get<QString>(row, Sku), row);
+            const QString internalSku = rows.get<QString>(row, InternalSku);
+            if (syncStatusFromRaw(rows.get<QString>(row, Status)) == SyncStatus::Deleted) {
+                if (!internalSku.isEmpty())
+                    keys.m_deletedInternalSkus.insert(internalSku);
+                continue;
+            }
+            remember(keys.m_byInternalSku, internalSku, row);
+            remember(keys.m_bySku, rows.get<QString>(row, Sku), row);
         }
         return keys;
     }
 
     std::optional<qsizetype> byInternalSku(const QString& key) const { return find(m_byInternalSku, key); }
     std::optional<qsizetype> bySku(const QString& key) const { return find(m_bySku, key); }
+    // Only an item marked deleted carries the key: the shop deleted it.
+    bool namesDeletedItem(const QString& internalSku) const
+    {
+        return !internalSku.isEmpty() && !m_byInternalSku.contains(internalSku)
+            && m_deletedInternalSkus.contains(internalSku);
+    }
     const ValueRows& figures() const { return m_figures; }
 
 private:
@@ -61,16 +76,65 @@ private:
     ValueRows m_figures;
     QHash<QString, qsizetype> m_byInternalSku;
     QHash<QString, qsizetype> m_bySku;
+    QSet<QString> m_deletedInternalSkus;
 };
 
-// The preview's match: by internal SKU, then by SKU when that finds nothing.
-std::optional<qsizetype> previewMatch(const SheetItemKeys& keys, const GoogleSheetInventoryRow& row)
+// One data row of the tab with where it stands: its sheet row number (the
+// header being row 1) and, when an earlier row holds the same internal SKU,
+// that row. The first row holding a key owns it, as the push writes it; a
+// later one is a copy made by hand, whose figures are not the item's.
+struct TabRow {
+    qsizetype position = 0;
+    GoogleSheetInventoryRow cells;
+    std::optional<qsizetype> ownerRow;
+    QString ownerSku;
+
+    qsizetype sheetRow() const { return position + 2; }
+    // A copy whose SKU was changed: meant as an item of its own.
+    bool isCopyForNewItem() const { return ownerRow && !cells.sku.isEmpty() && cells.sku != ownerSku; }
+};
+
+// The data rows of two cells or more, in order.
+QList<TabRow> tabRows(const QList<QStringList>& data)
+{
+    QList<TabRow> rows;
+    QHash<QString, std::pair<qsizetype, QString>> owners;
+    for (qsizetype position = 0; position < data.size(); ++position) {
+        if (data[position].size() < 2)
+            continue;
+        TabRow row{position, GoogleSheetInventoryRow::read(data[position]), std::nullopt, {}};
+        const QString& key = row.cells.internalSku;
+        if (const auto owner = owners.constFind(key); owner != owners.cend()) {
+            row.ownerRow = owner->first;
+            row.ownerSku = owner->second;
+        } else if (!key.isEmpty()) {
+            owners.insert(key, {row.sheetRow(), row.cells.sku});
+        }
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QString unreadFigureText(const std::pair<QString, QString>& figure)
+{
+    return QCoreApplication::translate("IntegrationService", "%1 \"%2\" is not a number; left as it was")
+        .arg(figure.first, figure.second);
+}
+
+QString atRow(qsizetype sheetRow, const QString& text)
+{
+    return QCoreApplication::translate("IntegrationService", "Row %1: %2").arg(QString::number(sheetRow), text);
+}
+
+// The preview's match: by internal SKU, then by SKU when that finds
+// nothing. A copy meant as a new item goes by its SKU alone.
+std::optional<qsizetype> previewMatch(const SheetItemKeys& keys, const TabRow& row)
 {
     std::optional<qsizetype> match;
-    if (!row.internalSku.isEmpty())
-        match = keys.byInternalSku(row.internalSku);
-    if (!match && !row.sku.isEmpty())
-        match = keys.bySku(row.sku);
+    if (!row.cells.internalSku.isEmpty() && !row.isCopyForNewItem())
+        match = keys.byInternalSku(row.cells.internalSku);
+    if (!match && !row.cells.sku.isEmpty())
+        match = keys.bySku(row.cells.sku);
     return match;
 }
 
@@ -85,18 +149,22 @@ std::optional<qsizetype> autoApplyMatch(const SheetItemKeys& keys, const GoogleS
     return keys.bySku(row.sku);
 }
 
-ImportPreviewItem googlePreviewRow(const GoogleSheetInventoryRow& cells, qsizetype position)
+ImportPreviewItem googlePreviewRow(const TabRow& tabRow)
 {
+    const GoogleSheetInventoryRow& cells = tabRow.cells;
     ImportPreviewItem row;
-    row.id = QStringLiteral("google-row-") + QString::number(position);
+    row.id = QStringLiteral("google-row-") + QString::number(tabRow.position);
     row.name = cells.name;
     row.sku = cells.sku.isEmpty() ? cells.internalSku : cells.sku;
     row.price = cells.salePrice;
     row.quantity = cells.quantity;
     row.unitCost = cells.unitCost;
-    if (!cells.internalSku.isEmpty())
+    // A copy's key is its original's: the item it makes gets its own.
+    if (!cells.internalSku.isEmpty() && !tabRow.isCopyForNewItem())
         row.internalSku = cells.internalSku;
     row.source = QStringLiteral("google");
+    for (const auto& figure : cells.unreadFigures)
+        row.remarks.append(unreadFigureText(figure));
     return row;
 }
 
@@ -108,6 +176,32 @@ void showExisting(ImportPreviewItem& row, const ValueRows& figures, qsizetype ma
         row.existingPrice = figures.get<Decimal>(match, Column::SalePrice);
     row.existingUnitCost = figures.get<Decimal>(match, Column::UnitCost);
     row.existingQuantity = figures.get<qint64>(match, Column::Quantity);
+}
+
+// The preview row of one tab row, matched and marked.
+ImportPreviewItem previewRowOf(const TabRow& tabRow, const SheetItemKeys& keys)
+{
+    ImportPreviewItem row = googlePreviewRow(tabRow);
+    const QString& key = tabRow.cells.internalSku;
+    if (tabRow.isCopyForNewItem()) {
+        row.remarks.prepend(QCoreApplication::translate("IntegrationService",
+                                                        "Internal SKU %1 is row %2's; offered as an item of its own")
+                                .arg(key, QString::number(*tabRow.ownerRow)));
+    } else if (tabRow.ownerRow) {
+        // The same item twice: the first row is the one the push keeps up to date.
+        row.selected = false;
+        row.remarks.prepend(QCoreApplication::translate("IntegrationService",
+                                                        "Repeats the Internal SKU %1 of row %2; left unticked")
+                                .arg(key, QString::number(*tabRow.ownerRow)));
+    }
+    if (const std::optional<qsizetype> match = previewMatch(keys, tabRow)) {
+        showExisting(row, keys.figures(), *match);
+    } else if (!tabRow.isCopyForNewItem() && keys.namesDeletedItem(key)) {
+        row.isNew = false;
+        row.deletedInShop = true;
+        row.selected = false;
+    }
+    return row;
 }
 
 // Writes the figures the row holds that differ from the item's (2.50 and
@@ -149,12 +243,17 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     if (googleRunBlocker(token, target))
         co_return {};
     const ProviderResult<QList<QStringList>> read =
-        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+        co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, target.tabName, token);
     if (!read) {
         setErrorMessage(QStringLiteral("google"), previewFailed(read.error().description()));
         co_return {};
     }
-    if (read.value().isEmpty() || !m_container)
+    if (const std::optional<QString> moved =
+            GoogleSheetHeader::mismatch(read.value(), googleSheetHeader(), target.tabName)) {
+        setErrorMessage(QStringLiteral("google"), previewFailed(*moved));
+        co_return {};
+    }
+    if (read.value().size() < 2 || !m_container)
         co_return {};
 
     // Read only, and dropped with the preview.
@@ -165,16 +264,8 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
         co_return {};
     }
     QList<ImportPreviewItem> rows;
-    for (qsizetype position = 0; position < read.value().size(); ++position) {
-        const QStringList& cells = read.value()[position];
-        if (cells.size() < 2)
-            continue;
-        const GoogleSheetInventoryRow sheetRow = GoogleSheetInventoryRow::read(cells);
-        ImportPreviewItem row = googlePreviewRow(sheetRow, position);
-        if (const std::optional<qsizetype> match = previewMatch(keys.value(), sheetRow))
-            showExisting(row, keys.value().figures(), *match);
-        rows.append(std::move(row));
-    }
+    for (const TabRow& tabRow : tabRows(read.value().mid(1)))
+        rows.append(previewRowOf(tabRow, keys.value()));
     co_return rows;
 }
 
@@ -186,9 +277,12 @@ QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
     if (const std::optional<QString> blocked = googleRunBlocker(token, target))
         co_return SyncResult::failure(integration, *blocked);
     const ProviderResult<QList<QStringList>> read =
-        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+        co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, target.tabName, token);
     if (!read)
         co_return SyncResult::failure(integration, autoApplyFailedLead() + read.error().description());
+    if (const std::optional<QString> moved =
+            GoogleSheetHeader::mismatch(read.value(), googleSheetHeader(), target.tabName))
+        co_return SyncResult::failure(integration, autoApplyFailedLead() + *moved);
     if (!m_container)
         co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
 
@@ -197,13 +291,20 @@ QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
     if (!keys)
         co_return SyncResult::failure(integration, autoApplyFailedLead() + keys.error().message);
     SyncResult result{integration, true, 0, 0, {}, {}, {}};
-    for (const QStringList& cells : read.value()) {
-        if (cells.size() < 2)
+    for (const TabRow& tabRow : tabRows(read.value().mid(1))) {
+        const GoogleSheetInventoryRow& row = tabRow.cells;
+        if (tabRow.ownerRow) {
+            const QString repeated =
+                QCoreApplication::translate("IntegrationService", "repeats the Internal SKU %1 of row %2; not applied")
+                    .arg(row.internalSku, QString::number(*tabRow.ownerRow));
+            result.warnings.append(atRow(tabRow.sheetRow(), repeated));
             continue;
-        const GoogleSheetInventoryRow row = GoogleSheetInventoryRow::read(cells);
+        }
         const std::optional<qsizetype> match = autoApplyMatch(keys.value(), row);
         if (!match || row.cellCount < 4)
             continue;
+        for (const auto& figure : row.unreadFigures)
+            result.warnings.append(atRow(tabRow.sheetRow(), unreadFigureText(figure)));
         auto* item = context.object<QBInventoryItem>(keys.value().figures().id(*match));
         if (item && applySheetFigures(*item, row))
             ++result.itemsPulled;

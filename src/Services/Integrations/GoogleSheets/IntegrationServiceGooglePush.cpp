@@ -9,12 +9,15 @@
 #include "Platform/Clock.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/UserInput.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Integrations/GoogleSheets/GoogleSheetHeader.h"
 #include "Services/Integrations/Shared/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -48,8 +51,11 @@ QList<GoogleSheetWriteCell> textCells(const QStringList& texts)
 // The tab as the push lays it back: the header on row 1, each item's row
 // over the first row holding its internal SKU (rows this push appended
 // included) or after the last, and every other row sent as "no change", so
-// a user's formulas and numbers stay what they are. The first row holding
-// a key is found through a hash, so a large tab costs one pass.
+// a user's formulas and numbers stay what they are. A later row holding an
+// earlier row's internal SKU under another SKU is a row copied by hand for
+// a new item: it is the row of the item that carries its SKU but has no
+// row of its own yet. Keys are found through hashes, so a large tab costs
+// one pass.
 GoogleSheetWriteRows mergedInventoryTab(const QList<QStringList>& read, const QList<QBInventoryItem*>& items,
                                         const IntegrationService::ItemProgress& onItemProgress)
 {
@@ -57,10 +63,18 @@ GoogleSheetWriteRows mergedInventoryTab(const QList<QStringList>& read, const QL
     merged.reserve(1 + read.size() + items.size());
     merged.append(textCells(IntegrationService::googleSheetHeader()));
     QHash<QString, qsizetype> rowOfKey;
+    QHash<QString, QString> skuOfKeyRow;
+    QHash<QString, qsizetype> copyRowOfSku;
     rowOfKey.reserve(read.size() + items.size());
     for (const QStringList& row : read) {
-        if (row.size() >= 2 && !rowOfKey.contains(row[1]))
-            rowOfKey.insert(row[1], merged.size());
+        const QString key = row.value(1);
+        const QString sku = row.value(2);
+        if (row.size() >= 2 && !rowOfKey.contains(key)) {
+            rowOfKey.insert(key, merged.size());
+            skuOfKeyRow.insert(key, sku);
+        } else if (!key.isEmpty() && !sku.isEmpty() && sku != skuOfKeyRow.value(key) && !copyRowOfSku.contains(sku)) {
+            copyRowOfSku.insert(sku, merged.size());
+        }
         merged.append(QList<GoogleSheetWriteCell>(row.size()));
     }
     const int total = int(items.size());
@@ -75,12 +89,21 @@ GoogleSheetWriteRows mergedInventoryTab(const QList<QStringList>& read, const QL
             merged[*owned] = std::move(cells);
             continue;
         }
+        // 0, the header's row, when no copy carries the SKU.
+        const qsizetype copy = copyRowOfSku.take(item.sku());
+        const qsizetype place = copy > 0 ? copy : merged.size();
         if (!key.isEmpty())
-            rowOfKey.insert(key, merged.size());
-        merged.append(std::move(cells));
+            rowOfKey.insert(key, place);
+        if (copy > 0)
+            merged[place] = std::move(cells);
+        else
+            merged.append(std::move(cells));
     }
     return merged;
 }
+
+// Serial number, status, day made, notes and colour; production fields follow.
+constexpr qsizetype kFixedUnitColumns = 5;
 
 QStringList unitSheetHeader(const QList<QBProductionField*>& fields)
 {
@@ -140,7 +163,7 @@ void assignInternalSkus(const QList<QBInventoryItem*>& items)
 {
     for (QBInventoryItem* item : items) {
         if (item->internalSku().value_or(QString()).isEmpty()) {
-            item->setInternalSku(QBInventoryItem::newInternalSku());
+            item->setInternalSku(item->internalSkuToGive());
             item->markModified();
         }
     }
@@ -189,10 +212,13 @@ QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection direc
     if (direction == SyncDirection::Pull)
         co_return finishedGoogleRun(result);
 
-    // Items marked deleted go too: their rows stay in the tab, up to date,
-    // until the user unticks them.
-    auto fetched = context.fetch(
-        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::SyncToGoogle, true)}));
+    // Items marked deleted are not written: a live row of theirs would come
+    // back as a new item. The row they had stays as the user left it, and
+    // the previews show it as deleted in the shop.
+    auto flaggedItems =
+        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::SyncToGoogle, true)});
+    flaggedItems.liveOnly = true;
+    auto fetched = context.fetch(flaggedItems);
     if (!fetched) {
         result.errors.append(sheetsPushFailed(fetched.error().message));
         co_return finishedGoogleRun(result);
@@ -208,12 +234,17 @@ QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection direc
     }
 
     const ProviderResult<QList<QStringList>> read =
-        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+        co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, target.tabName, token);
     if (!read) {
         result.errors.append(sheetsPushFailed(read.error()));
         co_return finishedGoogleRun(result);
     }
-    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value(), items, onItemProgress);
+    if (const std::optional<QString> moved =
+            GoogleSheetHeader::mismatch(read.value(), googleSheetHeader(), target.tabName)) {
+        result.errors.append(sheetsPushFailed(*moved));
+        co_return finishedGoogleRun(result);
+    }
+    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value().mid(1), items, onItemProgress);
     const ProviderResult<std::monostate> written =
         co_await writeGoogleSheetRows(target.spreadsheetId, target.tabName, tab, token);
     if (!written) {
@@ -251,20 +282,33 @@ QCoro::Task<std::optional<QString>> IntegrationService::writeUnitSheets(ModelCon
     const auto fields = context.fetch(byOrder);
     if (!fields)
         co_return sheetsPushFailed(fields.error().message);
+    // A production field's column may still bear an older name of a field,
+    // or none yet.
+    QSet<QString> fieldNames;
+    for (const QBProductionField* field : fields.value())
+        fieldNames.insert(UserInput::caseFolded(UserInput::trimmed(field->name())));
+    const GoogleSheetHeader::Accepts fieldColumn = [&fieldNames](qsizetype column, const QString& title) {
+        return column >= kFixedUnitColumns && (title.isEmpty() || fieldNames.contains(UserInput::caseFolded(title)));
+    };
     for (const QBInventoryItem* item : std::as_const(items)) {
         if (namesInventoryTab(item->name(), target.tabName)) {
             warnings.append(QStringLiteral("Units of '") + item->name()
                             + QStringLiteral("' not written: that is the inventory tab"));
             continue;
         }
-        // Read first, so that the cells below and beside the new grid that
-        // hold something are written empty in the same write: a worksheet
-        // that shrank keeps no unit the shop no longer has.
+        // Read first, so that the cells below the new grid that hold
+        // something are written empty in the same write: a worksheet that
+        // shrank keeps no unit the shop no longer has. Columns beside the
+        // grid are the user's.
         const ProviderResult<QList<QStringList>> held =
             co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, item->name(), token);
         if (!held)
             co_return sheetsPushFailed(held.error());
-        const QList<QStringList> rows = GoogleSheetsRequests::covering(unitSheet(*item, fields.value()), held.value());
+        const QList<QStringList> grid = unitSheet(*item, fields.value());
+        if (const std::optional<QString> moved =
+                GoogleSheetHeader::mismatch(held.value(), grid.constFirst(), item->name(), fieldColumn))
+            co_return sheetsPushFailed(*moved);
+        const QList<QStringList> rows = GoogleSheetsRequests::covering(grid, held.value(), grid.constFirst().size());
         const GoogleSheetWriteRows sheet = GoogleSheetsRequests::writeRows(rows);
         const ProviderResult<std::monostate> written =
             co_await writeGoogleSheetRows(target.spreadsheetId, item->name(), sheet, token);
@@ -290,10 +334,13 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToGoogle(ModelContext& conte
     };
 
     const ProviderResult<QList<QStringList>> read =
-        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+        co_await fetchGoogleSheetRowsWithHeader(target.spreadsheetId, target.tabName, token);
     if (!read)
         co_return failed(read.error());
-    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value(), {&item}, {});
+    if (const std::optional<QString> moved =
+            GoogleSheetHeader::mismatch(read.value(), googleSheetHeader(), target.tabName))
+        co_return SyncResult::failure(integration, *moved);
+    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value().mid(1), {&item}, {});
     const ProviderResult<std::monostate> written =
         co_await writeGoogleSheetRows(target.spreadsheetId, target.tabName, tab, token);
     if (!written)

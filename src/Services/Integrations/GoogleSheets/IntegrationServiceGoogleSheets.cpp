@@ -46,17 +46,6 @@ IntegrationService::fetchGoogleSheetRowsWithHeader(QString sheetId, QString shee
     co_return read.value().values.value_or(QList<QStringList>());
 }
 
-QCoro::Task<ProviderResult<QList<QStringList>>> IntegrationService::fetchGoogleSheetRows(QString sheetId,
-                                                                                         QString sheetName,
-                                                                                         QString token)
-{
-    ProviderResult<QList<QStringList>> grid = co_await fetchGoogleSheetRowsWithHeader(sheetId, sheetName, token);
-    if (!grid)
-        co_return grid;
-    // The first row is the header, whatever it holds.
-    co_return grid.value().mid(1);
-}
-
 QCoro::Task<ProviderResult<std::monostate>> IntegrationService::writeGoogleSheetRows(QString sheetId, QString sheetName,
                                                                                      GoogleSheetWriteRows rows,
                                                                                      QString token)

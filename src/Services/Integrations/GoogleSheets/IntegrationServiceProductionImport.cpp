@@ -130,6 +130,15 @@ void create(QBInventoryItem& item, const Unit& unit, const ImportLookups& lookup
     IntegrationService::updateCustomFields(*record, unit.customFields, lookups.fields, context);
 }
 
+QString repeatedSerialWarning(const QString& serial, const QList<qsizetype>& rows, const QString& source)
+{
+    QStringList numbers;
+    for (const qsizetype row : rows)
+        numbers.append(QString::number(row));
+    return IntegrationService::tr("Serial %1 is on rows %2 of \"%3\"; imported once, from row %4")
+        .arg(serial, numbers.join(QStringLiteral(", ")), source, numbers.constFirst());
+}
+
 }
 
 QString IntegrationService::importFailedLead()
@@ -241,23 +250,34 @@ QCoro::Task<SyncResult> IntegrationService::importProductionUnits(QList<Workshee
             item->setIsSerialized(true);
             item->markModified();
         }
-        // Read once: two rows with one new serial make two units, which the
-        // duplicate check then shows. Of two live units with one serial the
-        // first is updated.
+        // Read once. Of two live units with one serial the first is updated.
         QHash<QString, QBSerializedUnit*> existing;
         for (QBSerializedUnit* record : liveUnits(*item)) {
             if (!existing.contains(record->serialNumber()))
                 existing.insert(record->serialNumber(), record);
         }
+        // One serial makes one unit, from its first row.
+        QMap<QString, QList<qsizetype>> repeated = group.repeatedSerials;
+        QHash<QString, qsizetype> taken;
         for (const Unit& unit : group.units) {
             if (!unit.selected)
                 continue;
+            if (const auto first = taken.constFind(unit.serialNumber); first != taken.cend()) {
+                QList<qsizetype>& rows = repeated[unit.serialNumber];
+                if (rows.isEmpty())
+                    rows.append(*first);
+                rows.append(unit.sourceRow);
+                continue;
+            }
+            taken.insert(unit.serialNumber, unit.sourceRow);
             if (QBSerializedUnit* match = existing.value(unit.serialNumber))
                 update(*match, unit, lookups.value(), context);
             else
                 create(*item, unit, lookups.value(), context);
             ++processed;
         }
+        for (auto serial = repeated.cbegin(); serial != repeated.cend(); ++serial)
+            result.warnings.append(repeatedSerialWarning(serial.key(), serial.value(), group.worksheetName));
     }
 
     result.itemsPulled = processed;

@@ -6,6 +6,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 
+#include <QHash>
+
 namespace {
 
 using PreviewGroup = IntegrationService::WorksheetImportGroup;
@@ -78,9 +80,22 @@ std::optional<PreviewGroup> worksheetGroup(const QString& title, const QList<QSt
     group.needsMatch = group.matchedItem == nullptr;
     group.needsSerialization = group.matchedItem && !group.matchedItem->isSerialized();
     const QStringList& header = rows.constFirst();
+    // A serial typed on a second row is one unit still: the first row's.
+    QHash<QString, qsizetype> firstRowOfSerial;
     for (qsizetype position = 0; position + 1 < rows.size(); ++position) {
-        if (std::optional<PreviewUnit> unit = worksheetUnit(title, header, rows.at(position + 1), position))
+        std::optional<PreviewUnit> unit = worksheetUnit(title, header, rows.at(position + 1), position);
+        if (!unit)
+            continue;
+        const auto first = firstRowOfSerial.constFind(unit->serialNumber);
+        if (first == firstRowOfSerial.cend()) {
+            firstRowOfSerial.insert(unit->serialNumber, unit->sourceRow);
             group.units.append(std::move(*unit));
+            continue;
+        }
+        QList<qsizetype>& repeated = group.repeatedSerials[unit->serialNumber];
+        if (repeated.isEmpty())
+            repeated.append(*first);
+        repeated.append(unit->sourceRow);
     }
     IntegrationService::markKnownSerials(group.units, group.matchedItem);
     if (group.units.isEmpty())

@@ -3,6 +3,7 @@
 #include "Platform/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,7 +38,17 @@ struct ImportPreviewItem {
     // its read failed): `quantity` is absent and says nothing, and an
     // import takes no count and no baseline from the row.
     bool quantityUnknown = false;
+    // The remote count has a fraction (Square counts 7.5 of goods sold by
+    // the metre): `quantity` is absent, and an import leaves the item's
+    // stock and baseline as they are rather than round it.
+    std::optional<Decimal> fractionalQuantity;
     // How the row meets the local items beyond its remote id: linked to an
     // item by its SKU, or a SKU several items share.
     std::optional<QString> matchNote;
+    // The row names an item the shop deleted (a Sheets row by its internal
+    // SKU): it comes unticked, and an import brings nothing back to life.
+    bool deletedInShop = false;
+    // What the user is to know of the row before importing it, one line
+    // each ("Quantity "7.5" is not a number; left as it was").
+    QStringList remarks;
 };

@@ -468,7 +468,7 @@ QList<KeyedRow> keyedRows()
 
 }
 
-TEST_F(IntegrationImport, ARowWhoseOnlyMatchIsADeletedItemBringsANewLiveItemAndLeavesTheDeletedOne)
+TEST_F(IntegrationImport, ARowWhoseOnlyMatchIsADeletedItemNeverBringsItBack)
 {
     for (const KeyedRow& keyed : keyedRows()) {
         const QString provider = QString::fromLatin1(keyed.provider);
@@ -481,17 +481,25 @@ TEST_F(IntegrationImport, ARowWhoseOnlyMatchIsADeletedItemBringsANewLiveItemAndL
 
         const SyncResult result = import({keyed.row}, provider);
         ASSERT_TRUE(result.success) << keyed.provider;
-        EXPECT_EQ(result.itemsPulled, 1) << keyed.provider;
+        // A worksheet row keeps the key of the item deleted here: it is that
+        // item's row, and nothing is made of it.
+        const bool google = provider == u"google";
+        EXPECT_EQ(result.itemsPulled, google ? 0 : 1) << keyed.provider;
 
         store.reopen();
         service().setModelContainer(&store.container());
         const QList<QBInventoryItem*> all = context().fetch<QBInventoryItem>().value();
-        ASSERT_EQ(all.size(), 2) << keyed.provider;
+        ASSERT_EQ(all.size(), google ? 1 : 2) << keyed.provider;
         const QBInventoryItem* tombstone = all.constFirst();
         EXPECT_EQ(tombstone->syncStatus(), SyncStatus::Deleted) << keyed.provider;
         EXPECT_EQ(tombstone->quantity(), 5) << keyed.provider;
         EXPECT_EQ(tombstone->updatedAt(), deletedAt) << keyed.provider;
         const QBInventoryItem* back = all.constLast();
+        if (google) {
+            context().remove(all.constFirst());
+            save();
+            continue;
+        }
         EXPECT_EQ(back->syncStatus(), SyncStatus::Created) << keyed.provider;
         EXPECT_EQ(back->quantity(), 8) << keyed.provider;
         EXPECT_EQ(back->salePrice(), Decimal(14)) << keyed.provider;
@@ -499,11 +507,9 @@ TEST_F(IntegrationImport, ARowWhoseOnlyMatchIsADeletedItemBringsANewLiveItemAndL
             EXPECT_EQ(back->shopifyVariantId(), 501);
             EXPECT_EQ(back->shopifyProductId(), 11);
             EXPECT_EQ(back->shopifyInventoryItemId(), 22);
-        } else if (provider == u"square") {
+        } else {
             EXPECT_EQ(back->squareVariationId(), u"VAR-1"_s);
             EXPECT_EQ(back->squareCatalogItemId(), u"ITEM-1"_s);
-        } else {
-            EXPECT_EQ(back->sku(), u"MUG"_s);
         }
         for (QBInventoryItem* made : all)
             context().remove(made);

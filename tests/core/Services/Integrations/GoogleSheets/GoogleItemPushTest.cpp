@@ -49,7 +49,7 @@ TEST_F(GoogleItemPushTest, TheItemsRowIsReplacedInPlaceAndNothingElseIsWritten)
     QBInventoryItem* anvil = flagged(u"Anvil"_s, u"A-1"_s, 4);
     anvil->setInternalSku(u"QB-0000AAAA"_s);
     save();
-    const SheetGrid before{{u"Old"_s, u"titles"_s},
+    const SheetGrid before{header(),
                            {u"Bench"_s, u"QB-0000BBBB"_s, u"B-1"_s, u"2"_s},
                            {u"Chair"_s, u"QB-0000CCCC"_s, u"007"_s, u"5"_s},
                            {u"Note"_s},
@@ -61,7 +61,6 @@ TEST_F(GoogleItemPushTest, TheItemsRowIsReplacedInPlaceAndNothingElseIsWritten)
     const SyncResult result = pushItem(anvil);
     ASSERT_TRUE(result.success) << result.summary().toStdString();
     SheetGrid expected = before;
-    expected[0] = header();
     expected[1].append(u"4"_s);
     expected[4] = rowOf(*stored(u"Anvil"_s));
     EXPECT_EQ(tab(), expected);
@@ -77,7 +76,7 @@ TEST_F(GoogleItemPushTest, ANameThatLooksLikeAFormulaReadsBackAsText)
 
     ASSERT_TRUE(pushItem(item).success);
     const FakeGoogleSheets::Cell cell = sheets.cell(spreadsheet, u"Inventory"_s, 1, 0);
-    EXPECT_EQ(cell.shown, name);
+    EXPECT_EQ(cell.text, name);
     EXPECT_EQ(cell.formula, std::nullopt);
 }
 

@@ -174,14 +174,17 @@ TEST_F(GooglePullTest, AutoApplyWritesOnlyFiguresThatDifferIntoTheItemsRowsName)
     ASSERT_TRUE(result.success) << result.summary().toStdString();
     EXPECT_EQ(result.integration, u"Google"_s);
     EXPECT_EQ(result.itemsPushed, 0);
-    EXPECT_EQ(result.itemsPulled, 4) << "rows that changed an item, the twice-named item twice";
+    EXPECT_EQ(result.itemsPulled, 3) << "rows that changed an item";
+    EXPECT_EQ(result.warnings,
+              QStringList{u"Row 4: repeats the Internal SKU QB-00000002 of row 3; not applied"_s})
+        << "the first row holding a key is the item's; a later one is a copy";
 
     const QBInventoryItem* unchanged = storedBySku(u"S-1"_s);
     EXPECT_EQ(unchanged->updatedAt(), sameUpdated);
     EXPECT_EQ(unchanged->syncStatusRaw(), u"synced"_s);
     const QBInventoryItem* changed = storedBySku(u"T-1"_s);
-    EXPECT_EQ(changed->quantity(), 11);
-    EXPECT_EQ(changed->unitCost(), Decimal::fromString(u"1.5"));
+    EXPECT_EQ(changed->quantity(), 10);
+    EXPECT_EQ(changed->unitCost(), Decimal(1));
     EXPECT_EQ(changed->syncStatusRaw(), u"modified"_s) << "cloud sync sends the new figures";
     EXPECT_EQ(storedBySku(u"K-1"_s)->quantity(), 3) << "a row naming an unknown internal SKU is nobody's";
     const QBInventoryItem* priced = storedBySku(u"P-1"_s);
@@ -273,7 +276,9 @@ TEST_F(GooglePullTest, SheetAndStoreEndEqualUnderFaults)
     EXPECT_EQ(tab(), before) << "the next push writes the same tab back";
 }
 
-TEST_F(GooglePullTest, ARowOnlyADeletedItemMatchesIsNewAndAutoApplyPassesItOver)
+// By its internal SKU the row is the deleted item's and comes unticked; by
+// its SKU alone it is a new item's.
+TEST_F(GooglePullTest, ARowOnlyADeletedItemMatchesIsNotOfferedLiveAndAutoApplyPassesItOver)
 {
     QBInventoryItem* gone = item(u"Old anvil"_s, u"A-1"_s, 4, Decimal(2));
     gone->setInternalSku(u"QB-AAAA0001"_s);
@@ -284,8 +289,10 @@ TEST_F(GooglePullTest, ARowOnlyADeletedItemMatchesIsNewAndAutoApplyPassesItOver)
 
     const QList<ImportPreviewItem> rows = preview();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_TRUE(rows[0].isNew);
+    EXPECT_TRUE(rows[0].deletedInShop);
+    EXPECT_FALSE(rows[0].selected);
     EXPECT_TRUE(rows[1].isNew);
+    EXPECT_FALSE(rows[1].deletedInShop);
     EXPECT_FALSE(rows[1].existingQuantity);
 
     const SyncResult applied = autoApply();

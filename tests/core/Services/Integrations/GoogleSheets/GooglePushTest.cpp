@@ -204,7 +204,7 @@ TEST_F(GooglePushTest, AClearedSpreadsheetStopsEveryPushAndTheAutoApplyUnsent)
 
 // Each item's row lands over the row holding its internal SKU or after the
 // last; a row nobody owns is sent as "no change", so its formula stays a
-// formula; the header replaces whatever row 1 held.
+// formula; the header is written again over its own titles.
 TEST_F(GooglePushTest, ItemsReplaceTheirOwnRowsAndAppendTheRestLeavingForeignRowsUntouched)
 {
     QBInventoryItem* first = flagged(u"Anvil"_s, u"A-1"_s, 4);
@@ -215,7 +215,7 @@ TEST_F(GooglePushTest, ItemsReplaceTheirOwnRowsAndAppendTheRestLeavingForeignRow
     db.context().create<QBSyncConfig>(u"google_sheets"_s);
     save();
     sheets.addWorksheet(spreadsheet, u"Inventory"_s,
-                        {{u"Old"_s, u"titles"_s},
+                        {IntegrationService::googleSheetHeader(),
                          {u"Anvil (old)"_s, u"QB-0000AAAA"_s, u"A-0"_s, u"1"_s},
                          {u"Note"_s, u"kept by hand"_s, u""_s, u"3"_s}});
     sheets.setFormula(spreadsheet, u"Inventory"_s, 2, 2, u"=D3*2"_s, u"6"_s);
@@ -246,7 +246,7 @@ TEST_F(GooglePushTest, ItemsReplaceTheirOwnRowsAndAppendTheRestLeavingForeignRow
 }
 
 // A later item carrying the key of a row this run appended takes that row;
-// an item marked deleted still has its row.
+// an item marked deleted is not written.
 TEST_F(GooglePushTest, ARowAppendedThisRunIsTheOneALaterItemWithItsKeyReplaces)
 {
     sheets.addWorksheet(spreadsheet, u"Inventory"_s);
@@ -260,9 +260,9 @@ TEST_F(GooglePushTest, ARowAppendedThisRunIsTheOneALaterItemWithItsKeyReplaces)
 
     const SyncResult result = push();
     ASSERT_TRUE(result.success) << result.summary().toStdString();
-    EXPECT_EQ(result.itemsPushed, 3);
+    EXPECT_EQ(result.itemsPushed, 2);
     reread();
-    EXPECT_EQ(tab(), (SheetGrid{header(), rowOf(*named(u"Anvil twin"_s)), rowOf(*named(u"Gone"_s))}));
+    EXPECT_EQ(tab(), (SheetGrid{header(), rowOf(*named(u"Anvil twin"_s))}));
 }
 
 // The key is in the store before anything is sent, so a stopped run finds
@@ -283,13 +283,16 @@ TEST_F(GooglePushTest, ARefusedTokenStopsTheRunWithTheKeysAlreadyStored)
 }
 
 // Live units only, by serial in code-point order, days as "yyyy-MM-dd"; what
-// the worksheet held beyond them is written empty.
+// the worksheet held below them in their columns is written empty.
 TEST_F(GooglePushTest, UnitWorksheetsListTheLiveUnitsBySerialInCodePointOrder)
 {
     const DefaultLocale english(u"en_US"_s);
     sheets.addWorksheet(spreadsheet, u"Inventory"_s);
     sheets.addWorksheet(spreadsheet, u"Widget"_s,
-                        {{u"stale"_s}, {u"x"_s}, {u"y"_s}, {u"z"_s, {}, {}, {}, {}, {}, {}, {}, u"far right"_s},
+                        {{u"Serial Number"_s, u"status"_s, u"Mfg Date"_s, u"Notes"_s, u"Color"_s},
+                         {u"x"_s},
+                         {u"y"_s},
+                         {u"z"_s, {}, {}, {}, {}, {}, {}, {}, u"far right"_s},
                          {u"left over"_s}});
     sheets.setFormula(spreadsheet, u"Widget"_s, 4, 1, u"=A5"_s, u"left over"_s);
     QBInventoryItem* widget = serialized(u"Widget"_s, {u"SN9"_s, u"SN10"_s, u"SN2"_s});
@@ -322,7 +325,9 @@ TEST_F(GooglePushTest, UnitWorksheetsListTheLiveUnitsBySerialInCodePointOrder)
               (SheetGrid{{u"Serial Number"_s, u"Status"_s, u"Mfg Date"_s, u"Notes"_s, u"Color"_s, u"Batch"_s,
                           u"Color Code"_s},
                          {u"SN10"_s, u"Available"_s, u"2025-01-05"_s},
-                         {u"SN9"_s, u"In Repair"_s, u"2025-01-05"_s, u"rattles"_s, u"Red"_s, u"B-7"_s, u"RAL 3000"_s}}));
+                         {u"SN9"_s, u"In Repair"_s, u"2025-01-05"_s, u"rattles"_s, u"Red"_s, u"B-7"_s, u"RAL 3000"_s},
+                         {{}, {}, {}, {}, {}, {}, {}, {}, u"far right"_s}}))
+        << "a cell beside the units' columns is the user's";
     EXPECT_EQ(sheets.cell(spreadsheet, u"Widget"_s, 4, 1).formula, std::nullopt);
 }
 

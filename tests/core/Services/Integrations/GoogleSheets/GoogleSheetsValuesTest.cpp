@@ -17,13 +17,12 @@ using SheetGrid = QList<QStringList>;
 using SheetsFault = FakeGoogleSheets::Fault;
 using SheetWaits = QList<std::chrono::milliseconds>;
 
+// How every values read asks for its cells.
+const QString kUnformatted = u"?valueRenderOption=UNFORMATTED_VALUE&dateTimeRenderOption=FORMATTED_STRING"_s;
+
 class GoogleSheetsValuesTest : public ::testing::Test, public GoogleSheetsFixture {
 protected:
     ProviderResult<SheetGrid> rows(const QString& title)
-    {
-        return QCoro::waitFor(service->fetchGoogleSheetRows(spreadsheet, title, token));
-    }
-    ProviderResult<SheetGrid> rowsWithHeader(const QString& title)
     {
         return QCoro::waitFor(service->fetchGoogleSheetRowsWithHeader(spreadsheet, title, token));
     }
@@ -51,12 +50,12 @@ TEST_F(GoogleSheetsValuesTest, AWorksheetIsReadAndWrittenByItsQuotedTitleWithThe
 {
     sheets.addWorksheet(spreadsheet, u"My Items"_s, {{u"Name"_s, u"SKU"_s}, {u"Bolt"_s, u"B-1"_s}});
 
-    const auto read = rowsWithHeader(u"My Items"_s);
+    const auto read = rows(u"My Items"_s);
     ASSERT_TRUE(read) << read.error().description().toStdString();
     EXPECT_EQ(read.value(), (SheetGrid{{u"Name"_s, u"SKU"_s}, {u"Bolt"_s, u"B-1"_s}}));
     const FakeHttpPeer::Request get = sheets.requests().first();
     EXPECT_EQ(get.method, u"GET"_s);
-    EXPECT_EQ(get.target, u"/v4/spreadsheets/S1/values/'My%20Items'"_s);
+    EXPECT_EQ(get.target, u"/v4/spreadsheets/S1/values/'My%20Items'"_s + kUnformatted);
     EXPECT_EQ(get.headerValues("Authorization"), QList<QByteArray>{"Bearer " + QByteArray(FakeGoogleSheets::kToken)});
     EXPECT_TRUE(get.contentType.isEmpty());
     EXPECT_TRUE(get.body.isEmpty());
@@ -89,7 +88,7 @@ TEST_F(GoogleSheetsValuesTest, ATitleThatReadsAsACellOrHoldsASlashStillNamesItsW
         EXPECT_EQ(sheets.shownRows(spreadsheet, title), (SheetGrid{{u"Serial Number"_s}, {u"SN-1"_s}}));
         const auto read = rows(title);
         ASSERT_TRUE(read) << title.toStdString();
-        EXPECT_EQ(read.value(), SheetGrid{{u"SN-1"_s}});
+        EXPECT_EQ(read.value().mid(1), SheetGrid{{u"SN-1"_s}});
     }
     EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), SheetGrid{{u"Name"_s}});
     EXPECT_TRUE(targets().contains(u"PUT /v4/spreadsheets/S1/values/'Bob''s%2FShop'?valueInputOption=RAW"_s))
@@ -100,25 +99,47 @@ TEST_F(GoogleSheetsValuesTest, ATitleThatReadsAsACellOrHoldsASlashStillNamesItsW
     const QByteArray cell = R"({"values":[["x"]]})";
     ASSERT_TRUE(QCoro::waitFor(shortNetwork.rawRequest(sheets.baseUrl() + u"/v4/spreadsheets/S1/values/TS9?valueInputOption=RAW"_s,
                                                        u"PUT"_s, bearer, cell)));
-    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 8, 538).shown, u"x"_s);
+    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 8, 538).text, u"x"_s);
     const auto slash = QCoro::waitFor(
         shortNetwork.rawRequest(sheets.baseUrl() + u"/v4/spreadsheets/S1/values/Bob's/Shop"_s, u"GET"_s, bearer));
     ASSERT_FALSE(slash);
     EXPECT_EQ(slash.failure().networkError()->statusCode(), 404);
 }
 
-TEST_F(GoogleSheetsValuesTest, TheFirstRowIsDroppedWhateverItHoldsAndAnEmptySheetIsAnEmptyGrid)
+TEST_F(GoogleSheetsValuesTest, RowsComeAsSentAndAnEmptySheetIsAnEmptyGrid)
 {
     sheets.addWorksheet(spreadsheet, u"Header only"_s, {{u"Name"_s, u"SKU"_s}});
     sheets.addWorksheet(spreadsheet, u"Empty"_s);
     sheets.addWorksheet(spreadsheet, u"Ragged"_s,
                         {{u"Not the header"_s}, {u"Bolt"_s}, {u"Nut"_s, u"N-1"_s, u""_s, u"x"_s}});
 
-    EXPECT_EQ(rows(u"Header only"_s).value(), SheetGrid{});
-    EXPECT_EQ(rowsWithHeader(u"Header only"_s).value(), (SheetGrid{{u"Name"_s, u"SKU"_s}}));
+    EXPECT_EQ(rows(u"Header only"_s).value(), (SheetGrid{{u"Name"_s, u"SKU"_s}}));
     EXPECT_EQ(rows(u"Empty"_s).value(), SheetGrid{});
-    EXPECT_EQ(rowsWithHeader(u"Empty"_s).value(), SheetGrid{});
-    EXPECT_EQ(rows(u"Ragged"_s).value(), (SheetGrid{{u"Bolt"_s}, {u"Nut"_s, u"N-1"_s, u""_s, u"x"_s}}));
+    EXPECT_EQ(rows(u"Ragged"_s).value(),
+              (SheetGrid{{u"Not the header"_s}, {u"Bolt"_s}, {u"Nut"_s, u"N-1"_s, u""_s, u"x"_s}}));
+}
+
+// What a person types arrives as the number it is in any spreadsheet
+// locale, a day as the sheet shows it, and a number in a text column as
+// its plain digits.
+TEST_F(GoogleSheetsValuesTest, CellsAreReadUnformattedInTheSpreadsheetsLocale)
+{
+    sheets.setLocale(spreadsheet, u"de_DE"_s);
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}});
+    const QStringList typed{u"2,5"_s, u"1001"_s, u"05.01.2025"_s, u"wahr"_s, u"2.5"_s, u"'0042"_s, u"-3"_s};
+    for (int column = 0; column < typed.size(); ++column)
+        sheets.setCell(spreadsheet, u"Inventory"_s, 1, column, typed[column]);
+
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s).value(1),
+              (QStringList{u"2,5"_s, u"1001"_s, u"05.01.2025"_s, u"WAHR"_s, u"2.5"_s, u"0042"_s, u"-3"_s}))
+        << "the sheet shows German numbers";
+    EXPECT_EQ(rows(u"Inventory"_s).value().value(1),
+              (QStringList{u"2.5"_s, u"1001"_s, u"05.01.2025"_s, u"TRUE"_s, u"2.5"_s, u"0042"_s, u"-3"_s}));
+
+    sheets.answer(u"GET"_s, u"/v4/spreadsheets/S2/values/'Inventory'"_s + kUnformatted,
+                  {200, R"({"values":[[7, 0.1, 1e21, -12.50, false, null, "x"]]})"});
+    EXPECT_EQ(QCoro::waitFor(service->fetchGoogleSheetRowsWithHeader(u"S2"_s, u"Inventory"_s, token)).value(),
+              (SheetGrid{{u"7"_s, u"0.1"_s, u"1000000000000000000000"_s, u"-12.5"_s, u"FALSE"_s, u""_s, u"x"_s}}));
 }
 
 TEST_F(GoogleSheetsValuesTest, TitlesComeInOrderAndASheetWithoutATitleIsLeftOut)
@@ -142,12 +163,13 @@ TEST_F(GoogleSheetsValuesTest, FailuresComeBackAsTheClientGaveThem)
 {
     sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
 
-    sheets.fail({SheetsFault::Kind::NumberCell});
-    const auto number = rows(u"Inventory"_s);
-    ASSERT_FALSE(number);
-    ASSERT_NE(networkErrorOf(number.error()), nullptr);
-    EXPECT_EQ(networkErrorOf(number.error())->kind(), NetworkError::Kind::DecodingError);
-    EXPECT_TRUE(number.error().description().contains(u"values[0][0]"_s)) << number.error().description().toStdString();
+    sheets.answer(u"GET"_s, u"/v4/spreadsheets/S2/values/'Inventory'"_s + kUnformatted,
+                  {200, R"({"values":[["x", {"a": 1}]]})"});
+    const auto object = QCoro::waitFor(service->fetchGoogleSheetRowsWithHeader(u"S2"_s, u"Inventory"_s, token));
+    ASSERT_FALSE(object);
+    ASSERT_NE(networkErrorOf(object.error()), nullptr);
+    EXPECT_EQ(networkErrorOf(object.error())->kind(), NetworkError::Kind::DecodingError);
+    EXPECT_TRUE(object.error().description().contains(u"values[0][1]"_s)) << object.error().description().toStdString();
 
     sheets.fail({SheetsFault::Kind::Unauthorized});
     const auto refused = write(u"Inventory"_s, {});
@@ -168,7 +190,7 @@ TEST_F(GoogleSheetsValuesTest, FailuresComeBackAsTheClientGaveThem)
 
     const qsizetype sent = sheets.requests().size();
     for (const QString& id : {u"bad id"_s, u"x/y"_s, u"S1?x=1"_s, u""_s}) {
-        const auto invalid = QCoro::waitFor(service->fetchGoogleSheetRows(id, u"Inventory"_s, token));
+        const auto invalid = QCoro::waitFor(service->fetchGoogleSheetRowsWithHeader(id, u"Inventory"_s, token));
         ASSERT_FALSE(invalid);
         EXPECT_EQ(invalid.error().description(), u"Invalid URL"_s) << id.toStdString();
         EXPECT_FALSE(QCoro::waitFor(service->writeGoogleSheetRows(id, u"Inventory"_s, {}, token)));
@@ -202,7 +224,7 @@ TEST_F(GoogleSheetsValuesTest, AThrottledFailedOrLostRequestIsSentAgain)
     sheets.fail({SheetsFault::Kind::Held});
     const auto read = rows(u"Inventory"_s);
     ASSERT_TRUE(read) << read.error().description().toStdString();
-    EXPECT_EQ(read.value(), SheetGrid{{u"Bolt"_s}});
+    EXPECT_EQ(read.value().mid(1), SheetGrid{{u"Bolt"_s}});
     EXPECT_EQ(waits, (SheetWaits{3s, 2s, 4s}));
     sheets.release();
 
@@ -234,7 +256,7 @@ TEST_F(GoogleSheetsValuesTest, AWriteWithATextOverTheCellLimitIsRefusedWholeAndN
         << "no cell of a refused write lands";
 
     ASSERT_TRUE(write(u"Inventory"_s, GoogleSheetsRequests::writeRows({{u"Name"_s}, {u"Nut"_s, QString(50000, u'x')}})));
-    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 1, 1).shown.size(), 50000);
+    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 1, 1).text.size(), 50000);
 }
 
 TEST_F(GoogleSheetsValuesTest, TextsLandAsTextsAndCellsLeftOutKeepWhatTheyHold)
@@ -246,7 +268,7 @@ TEST_F(GoogleSheetsValuesTest, TextsLandAsTextsAndCellsLeftOutKeepWhatTheyHold)
     const QStringList row = IntegrationService::buildGoogleSheetRow(*item);
     sheets.addWorksheet(spreadsheet, u"Inventory"_s);
     ASSERT_TRUE(write(u"Inventory"_s, GoogleSheetsRequests::writeRows({IntegrationService::googleSheetHeader(), row})));
-    EXPECT_EQ(rows(u"Inventory"_s).value(), SheetGrid{row});
+    EXPECT_EQ(rows(u"Inventory"_s).value().mid(1), SheetGrid{row});
     EXPECT_FALSE(sheets.cell(spreadsheet, u"Inventory"_s, 1, 0).formula.has_value());
 
     sheets.setFormula(spreadsheet, u"Inventory"_s, 1, 3, u"=SUM(A9:A12)"_s, u"14"_s);
@@ -256,10 +278,10 @@ TEST_F(GoogleSheetsValuesTest, TextsLandAsTextsAndCellsLeftOutKeepWhatTheyHold)
     ASSERT_TRUE(write(u"Inventory"_s, {untouched, name}));
     const FakeGoogleSheets::Cell kept = sheets.cell(spreadsheet, u"Inventory"_s, 1, 3);
     EXPECT_EQ(kept.formula, u"=SUM(A9:A12)"_s);
-    EXPECT_EQ(kept.shown, u"14"_s);
+    EXPECT_EQ(kept.text, u"14"_s);
     QStringList expected = row;
     expected[0] = u"Renamed"_s;
     expected[3] = u"14"_s;
-    EXPECT_EQ(rows(u"Inventory"_s).value(), SheetGrid{expected});
+    EXPECT_EQ(rows(u"Inventory"_s).value().mid(1), SheetGrid{expected});
     EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s).first(), IntegrationService::googleSheetHeader());
 }

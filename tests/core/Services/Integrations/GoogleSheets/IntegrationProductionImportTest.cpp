@@ -187,18 +187,25 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
     unknownStatus.manufacturedDate = u"someday"_s;
     Unit newUnknown = unitRow(u"SN-7"_s);
     newUnknown.status = u"lost"_s;
+    Unit once = unitRow(u"SN-8"_s);
+    once.sourceRow = 8;
+    Unit again = once;
+    again.sourceRow = 9;
+    again.notes = u"second row"_s;
     const QList<Unit> rows{update, fresh, unitRow(u"SN-3"_s), unitRow(u"SN-4"_s, false), unknownStatus, newUnknown,
-                           unitRow(u"SN-8"_s), unitRow(u"SN-8"_s)};
+                           once, again};
 
     const SyncResult result = import({groupOf(board, rows), groupOf(nullptr, {unitRow(u"X-1"_s)})});
     EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
     EXPECT_EQ(result.integration, u"Google Sheets"_s);
-    EXPECT_EQ(result.itemsPulled, 7) << "two updated, five created";
+    EXPECT_EQ(result.itemsPulled, 6) << "two updated, four created";
+    EXPECT_EQ(result.warnings, QStringList{u"Serial SN-8 is on rows 8, 9 of \"Board\"; imported once, from row 8"_s});
 
     EXPECT_TRUE(board->isSerialized()) << "serial tracking turned on";
     const QMap<QString, QBSerializedUnit*> units = liveUnits(board);
     EXPECT_EQ(units.keys(), (QStringList{u"SN-1"_s, u"SN-2"_s, u"SN-3"_s, u"SN-6"_s, u"SN-7"_s, u"SN-8"_s}));
-    EXPECT_EQ(IntegrationService::liveUnits(*board).size(), 7) << "two rows with one new serial make two units";
+    EXPECT_EQ(IntegrationService::liveUnits(*board).size(), 6) << "two rows with one new serial make one unit";
+    EXPECT_EQ(units[u"SN-8"_s]->notes(), std::nullopt) << "from the first row";
     EXPECT_EQ(units[u"SN-1"_s], sold);
     EXPECT_EQ(sold->status(), SerializedUnitStatus::Sold);
     EXPECT_EQ(sold->notes(), u"kept"_s) << "an absent value leaves the stored one";
@@ -219,7 +226,7 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
     ModelContext reread(store.container());
     auto stored = reread.fetchLive<QBSerializedUnit>();
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored.value().size(), 7) << "everything saved, the old live units included";
+    EXPECT_EQ(stored.value().size(), 6) << "everything saved, the old live units included";
 }
 
 TEST_F(IntegrationProductionImport, NothingToImportIsASuccessOfNone)
