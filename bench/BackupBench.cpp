@@ -17,11 +17,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,14 +73,17 @@ void BM_BackupReadFullSystem(benchmark::State& state)
     state.counters["left_MB"] = leftMB;
 }
 
-// A full-system backup of the shared shop written into a fresh folder each
-// time: the store read on the main thread while the worker encodes and
-// writes what is read, through to the file in place and pruned.
-void BM_BackupExportFullSystem(benchmark::State& state)
+// A full-system backup of the shop at `storePath` written into a fresh
+// folder each time: the store read a page at a time and each part written
+// and let go of, through to the file in place and pruned. `peak_MB` is the
+// most the resident size grew from before the store was opened, the
+// opened store included; its twin below copies the same store with
+// SQLite's own backup, page by page.
+void measureExport(benchmark::State& state, const QString& storePath)
 {
-    auto container = BenchStores::openStore(ShopFixture::path());
+    const HeapProbe probe;
+    auto container = BenchStores::openStore(storePath);
     BackupService& service = BackupService::shared();
-    double peak = 0;
     double fileMB = 0;
     qint64 lastDone = 0;
     qint64 lastTotal = -1;
@@ -87,10 +92,6 @@ void BM_BackupExportFullSystem(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         subfolder.removeRecursively();
-        // The forms of the last run are let go of on a pooled thread after
-        // its file is in place; a user's next backup comes long after that.
-        QThreadPool::globalInstance()->waitForDone();
-        const HeapProbe probe;
         lastDone = 0;
         lastTotal = -1;
         state.ResumeTiming();
@@ -101,7 +102,6 @@ void BM_BackupExportFullSystem(benchmark::State& state)
                                                     lastTotal = total;
                                                 }));
         state.PauseTiming();
-        peak = std::max(peak, probe.peakGrowthMB());
         if (!exported) {
             state.SkipWithError(exported.error().message.toStdString().c_str());
             break;
@@ -115,9 +115,58 @@ void BM_BackupExportFullSystem(benchmark::State& state)
         state.ResumeTiming();
     }
     subfolder.removeRecursively();
-    state.counters["peak_MB"] = peak;
+    state.counters["peak_MB"] = probe.peakGrowthMB();
     state.counters["file_MB"] = fileMB;
-    state.counters["progress_total"] = double(lastTotal);
+    state.counters["records"] = double(lastTotal);
+}
+
+// SQLite's backup of the same store into a fresh file, all pages in one step.
+void measureRawBackup(benchmark::State& state, const QString& storePath)
+{
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(storePath.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        std::abort();
+    const QTemporaryDir folder;
+    const QByteArray copyPath = folder.filePath(QStringLiteral("copy.sqlite")).toUtf8();
+    double fileMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QString::fromUtf8(copyPath));
+        state.ResumeTiming();
+        sqlite3* copy = nullptr;
+        if (sqlite3_open(copyPath.constData(), &copy) != SQLITE_OK)
+            std::abort();
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE || sqlite3_backup_finish(backup) != SQLITE_OK)
+            std::abort();
+        sqlite3_close(copy);
+        state.PauseTiming();
+        fileMB = double(QFileInfo(QString::fromUtf8(copyPath)).size()) / 1e6;
+        state.ResumeTiming();
+    }
+    sqlite3_close(source);
+    state.counters["file_MB"] = fileMB;
+}
+
+void BM_StoreBackupExport100k(benchmark::State& state)
+{
+    measureExport(state, ShopFixture::path());
+}
+
+void BM_RawSqliteBackupExport100k(benchmark::State& state)
+{
+    measureRawBackup(state, ShopFixture::path());
+}
+
+// The shop three times over: the same peak, three times the time.
+void BM_StoreBackupExport300k(benchmark::State& state)
+{
+    measureExport(state, ShopFixture::largePath());
+}
+
+void BM_RawSqliteBackupExport300k(benchmark::State& state)
+{
+    measureRawBackup(state, ShopFixture::largePath());
 }
 
 // A backup of one scope of the store at `storePath`, written beside the
@@ -328,7 +377,10 @@ void BM_BackupDecode(benchmark::State& state, BackupScope scope, const QString& 
 }
 
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawSqliteBackupExport100k)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+BENCHMARK(BM_StoreBackupExport100k)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteBackupExport300k)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_StoreBackupExport300k)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_BackupRestoreFullSystem300k)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory, &BillShop::path)

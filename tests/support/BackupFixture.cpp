@@ -287,6 +287,7 @@ void BackupFixture::fill()
 
     auto* workOrder = records.create<QBWorkOrder>(mixedText(99));
     workOrder->setLocalNumber(99);
+    workOrder->setLocalNumberMark(QStringLiteral("7K"));
     QList<QBInventoryItem*> items;
     const Decimal costs[] = {longDecimal(), tinyDecimal(), *Decimal::fromString(u"-7.25")};
     for (int variant = 1; variant <= 3; ++variant) {

@@ -168,8 +168,8 @@ Result<void> inventoryItems(BackupRecordReader& reader, QList<InventoryItemDTO>&
     using Field = QBInventoryItem::Field;
     QList<int> fields(Field::WholesaleLinkedItem + 1);
     std::iota(fields.begin(), fields.end(), 0);
-    return reader.readMappedValues<QBInventoryItem>(
-        forms, fields,
+    return reader.readValues<QBInventoryItem>(
+        forms, BackupOwnId::Mapped, fields,
         [](InventoryItemDTO& form, ValueRows& rows, qsizetype row, const QString& id, const BackupLinks& links) {
             form.id = id;
             form.name = rows.take<QString>(row, Field::Name);
@@ -283,17 +283,15 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
 // A shop's movements run to millions, so they are read as stored values
 // without a record each into forms made in place, every field as
 // InventoryTransactionDTO::from copies it. Columns follow the record's
-// fields, so a field's index is its column. The forms are made on another
-// thread after this returns: the fill keeps nothing of it by reference but
-// the container, which outlives every writer.
+// fields, so a field's index is its column.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
     using Field = QBInventoryTransaction::Field;
     QList<int> fields(Field::WorkOrder + 1);
     std::iota(fields.begin(), fields.end(), 0);
-    return reader.readStoredValues<QBInventoryTransaction>(
-        forms, fields,
+    return reader.readValues<QBInventoryTransaction>(
+        forms, BackupOwnId::Fresh, fields,
         [workOrderLink, container = &reader.container()](InventoryTransactionDTO& form, ValueRows& rows,
                                                           qsizetype row, QString id, const BackupLinks& links) {
             form.id = std::move(id);

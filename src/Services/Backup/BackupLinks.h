@@ -23,6 +23,7 @@ public:
     std::optional<QString> to(const EntityDescriptor& target, std::optional<qint64> storeId) const;
     std::optional<QString> idOf(const EntityDescriptor& entity, qint64 storeId) const;
 
+    bool has(const EntityDescriptor& entity) const { return m_maps.count(&entity) != 0; }
     // The type's map, replacing one it had.
     void keep(const EntityDescriptor& entity, BackupIdMap map);
 

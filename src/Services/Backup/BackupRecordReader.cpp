@@ -11,19 +11,14 @@ constexpr qint64 kBackupProgressEvery = 512;
 
 }
 
-BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress, BackupFormFeed* feed)
-    : m_container(container), m_progress(std::move(progress)), m_feed(feed)
+BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress)
+    : m_container(container), m_progress(std::move(progress))
 {
 }
 
 std::optional<QString> BackupRecordReader::linkOf(const PersistentModel& record, int linkField) const
 {
     return m_links.to(record.entity().field(linkField).linkTarget(), optionalFrom<qint64>(record.value(linkField)));
-}
-
-void BackupRecordReader::waitForForms()
-{
-    m_maker.wait();
 }
 
 void BackupRecordReader::finish()
@@ -42,11 +37,11 @@ BackupIdMap BackupRecordReader::buildIdMapOfRows(const EntityDescriptor& entity,
     return map;
 }
 
-QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId ownId) const
+QString BackupRecordReader::ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const
 {
     switch (ownId) {
     case BackupOwnId::Mapped:
-        return m_links.idOf(record.entity(), record.persistentModelID().id).value_or(BackupIds::fresh());
+        return m_links.idOf(entity, storeId).value_or(BackupIds::fresh());
     case BackupOwnId::Fresh:
         return BackupIds::fresh();
     case BackupOwnId::None:
@@ -55,22 +50,18 @@ QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId o
     return {};
 }
 
+// The writer that stopped names its own fault; this only ends the reading.
+Error BackupRecordReader::writingStopped()
+{
+    return Error{QStringLiteral("the backup's text was not written")};
+}
+
 void BackupRecordReader::advance(qint64 records)
 {
     const qint64 before = m_done;
     m_done += records;
     if (m_progress && m_done / kBackupProgressEvery != before / kBackupProgressEvery && m_done < m_total)
         m_progress(m_done, m_total);
-}
-
-void BackupRecordReader::completeOnMaker(const Result<void>& read, const void* list)
-{
-    if (!read) {
-        m_maker.wait();
-        return;
-    }
-    if (m_feed)
-        m_maker.post([feed = m_feed, list] { feed->complete(list); });
 }
 
 Result<void> runBackupSteps(std::initializer_list<std::function<Result<void>()>> steps)

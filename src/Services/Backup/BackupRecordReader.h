@@ -2,17 +2,17 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Backup/BackupFormFeed.h"
-#include "Services/Backup/BackupFormMaker.h"
 #include "Services/Backup/BackupIdMap.h"
 #include "Services/Backup/BackupLinks.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <memory>
+#include <vector>
 
 class ModelContainer;
 
@@ -22,19 +22,21 @@ class ModelContainer;
 enum class BackupOwnId { Mapped, Fresh, None };
 
 // Reads the record types of one backup file for a writer. Each type is read
-// in one fetch, in the store's order, with no filter, in a working context
-// of its own that is dropped as soon as its records are read, so the store
-// gives that memory back before the next type; links travel as backup ids
-// looked up by the store id the link holds, never by loading its target.
-// Nothing is written to the store, and the store is read on the calling
-// thread alone; the many records of a few types become forms on a thread
-// of their own meanwhile. With a feed, an encoder on another thread hears
-// of each list as it is filled.
+// in the store's order, with no filter, a page of records at a time through
+// a working context of its own, dropped after each page, so the store gives
+// that memory back before the next; links travel as backup ids looked up by
+// the store id the link holds, never by loading its target. Nothing is
+// written to the store. With a drain, the forms of each page are handed on
+// and let go of before the next page is read: a file written a part at a
+// time holds no more than a page of one type however large the shop.
 class BackupRecordReader {
 public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
+    // Writes the forms the list being read holds and empties it; false
+    // when the writing failed, which ends the reading.
+    using Drain = std::function<bool()>;
 
-    BackupRecordReader(ModelContainer& container, Progress progress, BackupFormFeed* feed = nullptr);
+    BackupRecordReader(ModelContainer& container, Progress progress);
 
     // Counts the records of the given types, all of them, before the first is
     // read, so progress has its total; fails with the store's error.
@@ -45,104 +47,94 @@ public:
         (void)(countRecordsOf<Records>(working, counted) && ...);
         return counted;
     }
+    // How many records of the type countRecords() found.
+    qint64 countOf(const EntityDescriptor& entity) const { return m_counts.value(&entity); }
+
+    // Gives every record of the given types its backup id before any form
+    // is made, so that a form finds the id of every record it links to
+    // whichever type the file writes first.
+    template <typename... Records> Result<void> mapRecords()
+    {
+        Result<void> mapped;
+        (void)((mapped = mapRecordsOf<Records>()).ok() && ...);
+        return mapped;
+    }
+
+    // Until the next call, the forms read are handed to `drain` after each page.
+    void drainInto(Drain drain) { m_drain = std::move(drain); }
 
     // One form per record, appended in fetch order. `convert` takes the record
     // and its own id (empty for BackupOwnId::None).
     template <typename Record, typename Form, typename Convert>
     Result<void> read(QList<Form>& forms, BackupOwnId ownId, Convert convert)
     {
-        ModelContext working(m_container);
-        Result<QList<Record*>> fetched = working.template fetch<Record>();
-        if (!fetched)
-            return fetched.error();
-        const QList<Record*>& records = fetched.value();
-        if (ownId == BackupOwnId::Mapped)
-            m_links.keep(Record::entity(), buildIdMap(records));
-        forms.reserve(forms.size() + records.size());
-        for (const Record* record : records) {
-            forms.append(convert(*record, ownIdOf(*record, ownId)));
-            advance();
+        const EntityDescriptor& entity = Record::entity();
+        if (ownId == BackupOwnId::Mapped) {
+            if (Result<void> mapped = mapRecordsOf<Record>(); !mapped)
+                return mapped;
         }
-        if (m_feed)
-            m_feed->complete(&forms);
-        return {};
+        FetchDescriptor<Record> page;
+        page.limit = kRecordPageRows;
+        qint64 after = 0;
+        for (;;) {
+            ModelContext working(m_container);
+            Result<ValueRows> ids = working.fetchValuesAfter(page, {}, after);
+            if (!ids)
+                return ids.error();
+            std::vector<qint64> storeIds;
+            storeIds.reserve(size_t(ids.value().size()));
+            for (qsizetype row = 0; row < ids.value().size(); ++row)
+                storeIds.push_back(ids.value().id(row));
+            working.prefetch(entity, storeIds);
+            for (const qint64 storeId : storeIds) {
+                const Record* record = working.template object<Record>(storeId);
+                forms.append(convert(*record, ownIdOf(entity, storeId, ownId)));
+                advance();
+            }
+            if (!drained())
+                return writingStopped();
+            if (qsizetype(storeIds.size()) < kRecordPageRows)
+                return {};
+            after = storeIds.back();
+        }
     }
 
-    // The same for a type of millions of records, read as its stored values
-    // a block of rows at a time without building a record each. `fields`
-    // are read in the order given; `fill` moves the values of one row, with
-    // a fresh id, into a new form in its place in the list, looking links
-    // up in the maps of the types read before. Nothing links to such
-    // records, so they have no map. The forms are made on the form maker
-    // while the next block is read, and shown to the feed as they are
-    // finished; they stay in the room reserved for the counted records, and
-    // a record past the count moves them only once the encoder has let go
-    // of them.
+    // The same for a type of many records, read as its stored values a
+    // block of rows at a time without building a record each. `fields` are
+    // read in the order given; `fill` moves the values of one row, with its
+    // own id, into a new form in its place in the list, looking links up in
+    // the maps made so far.
     template <typename Record, typename Form, typename Fill>
-    Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Fill fill)
+    Result<void> readValues(QList<Form>& forms, BackupOwnId ownId, QList<int> fields, Fill fill)
     {
+        const EntityDescriptor& entity = Record::entity();
+        if (ownId == BackupOwnId::Mapped) {
+            if (Result<void> mapped = mapRecordsOf<Record>(); !mapped)
+                return mapped;
+        }
+        bool stopped = false;
         ModelContext working(m_container);
-        const Result<int> count = working.template fetchCount<Record>();
-        if (!count)
-            return count.error();
-        const qsizetype room = forms.size() + count.value();
-        forms.reserve(room);
-        const auto links = std::make_shared<const BackupLinks>(m_links);
         const Result<void> read = working.template streamValueBlocks<Record>(
             {}, std::move(fields), kValueBlockRows, [&](ValueRows&& block) {
+                if (stopped)
+                    return;
+                for (qsizetype row = 0; row < block.size(); ++row)
+                    fill(forms.emplaceBack(), block, row, ownIdOf(entity, block.id(row), ownId), m_links);
                 advance(block.size());
-                m_maker.post([this, &forms, room, links, fill, rows = std::make_shared<ValueRows>(std::move(block))] {
-                    for (qsizetype row = 0; row < rows->size(); ++row) {
-                        const bool moves = forms.size() >= room;
-                        if (moves && m_feed)
-                            m_feed->beforeMove(&forms);
-                        fill(forms.emplaceBack(), *rows, row, BackupIds::fresh(), *links);
-                        if (m_feed && (moves || forms.size() % kShowFormsEvery == 0))
-                            m_feed->show(&forms, forms.constData(), forms.size());
-                    }
-                });
+                stopped = !drained();
             });
-        completeOnMaker(read, &forms);
-        return read;
-    }
-
-    // The same for a type of many records that others link to, read as its
-    // stored values: all rows at once, so that its map, which its own links
-    // and those of the types read next may use, is made before the first
-    // form. The forms are made on the form maker.
-    template <typename Record, typename Form, typename Fill>
-    Result<void> readMappedValues(QList<Form>& forms, QList<int> fields, Fill fill)
-    {
-        ModelContext working(m_container);
-        Result<ValueRows> fetched = working.template fetchValues<Record>({}, std::move(fields));
-        if (!fetched)
-            return fetched.error();
-        const auto rows = std::make_shared<ValueRows>(std::move(fetched).value());
-        const EntityDescriptor& entity = Record::entity();
-        m_links.keep(entity, buildIdMapOfRows(entity, *rows));
-        for (qsizetype row = 0; row < rows->size(); ++row)
-            advance();
-        forms.reserve(forms.size() + rows->size());
-        const auto links = std::make_shared<const BackupLinks>(m_links);
-        m_maker.post([&forms, &entity, rows, links, fill] {
-            for (qsizetype row = 0; row < rows->size(); ++row)
-                fill(forms.emplaceBack(), *rows, row, links->idOf(entity, rows->id(row)).value_or(BackupIds::fresh()),
-                     *links);
-        });
-        completeOnMaker(Result<void>::success(), &forms);
-        return {};
+        if (!read)
+            return read;
+        return stopped ? writingStopped() : Result<void>::success();
     }
 
     // Reads the type only for its id map, for links to records the file
     // does not carry.
     template <typename Record> Result<void> mapOnly()
     {
-        ModelContext working(m_container);
-        Result<QList<Record*>> fetched = working.template fetch<Record>();
-        if (!fetched)
-            return fetched.error();
-        m_links.keep(Record::entity(), buildIdMap(fetched.value()));
-        for (qsizetype i = 0; i < fetched.value().size(); ++i)
+        if (Result<void> mapped = mapRecordsOf<Record>(); !mapped)
+            return mapped;
+        for (qint64 record = 0; record < countOf(Record::entity()); ++record)
             advance();
         return {};
     }
@@ -154,9 +146,6 @@ public:
     // The store read; safe to ask for record keys on any thread.
     const ModelContainer& container() const { return m_container; }
 
-    // Waits until every form is made: the lists are whole, or, after a
-    // failed read, no longer touched.
-    void waitForForms();
     // Says the last of the progress: done equals total.
     void finish();
 
@@ -168,31 +157,43 @@ private:
             counted = count.error();
             return false;
         }
+        m_counts.insert(&Record::entity(), count.value());
         m_total += count.value();
         return true;
     }
 
-    static BackupIdMap buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows);
-    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId) const;
-    void advance(qint64 records = 1);
-    // Once the forms before it are made, the feed hears the list is whole;
-    // after a failed read the maker is waited for instead.
-    void completeOnMaker(const Result<void>& read, const void* list);
+    template <typename Record> Result<void> mapRecordsOf()
+    {
+        if (m_links.has(Record::entity()))
+            return {};
+        ModelContext working(m_container);
+        const Result<ValueRows> ids = working.template fetchValues<Record>({}, {});
+        if (!ids)
+            return ids.error();
+        m_links.keep(Record::entity(), buildIdMapOfRows(Record::entity(), ids.value()));
+        return {};
+    }
 
-    // Often enough that the encoder keeps up, rarely enough that the lock costs nothing.
-    static constexpr qsizetype kShowFormsEvery = 256;
-    // Rows read between two hand-overs to the form maker: few enough to
-    // keep both busy from the start, many enough that handing on costs nothing.
+    static BackupIdMap buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows);
+    QString ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const;
+    void advance(qint64 records = 1);
+    bool drained() const { return !m_drain || m_drain(); }
+    static Error writingStopped();
+
+    // Records of a type read a page at a time into a working context:
+    // enough that a page costs few statements, few enough that its records
+    // and forms take a few megabytes at most.
+    static constexpr qsizetype kRecordPageRows = 1024;
+    // Rows of stored values read between two hand-overs to the drain.
     static constexpr qsizetype kValueBlockRows = 2048;
 
     ModelContainer& m_container;
     Progress m_progress;
-    BackupFormFeed* m_feed;
+    Drain m_drain;
     BackupLinks m_links;
+    QHash<const EntityDescriptor*, qint64> m_counts;
     qint64 m_total = 0;
     qint64 m_done = 0;
-    // Last, so that it is dropped first: its jobs use the members above.
-    BackupFormMaker m_maker;
 };
 
 // Runs the steps in order and stops at the first failure, whose error it gives.

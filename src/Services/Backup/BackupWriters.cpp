@@ -30,41 +30,210 @@
 #include "Platform/Clock.h"
 #include "Services/Backup/BackupFormReads.h"
 #include "Services/Backup/BackupRecordReader.h"
+#include "Services/Backup/Format/Json/BackupJson.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The metadata goes on last: its time is taken once every record is a form.
-// The feed hears the end of the reading either way, so an encoder waiting
-// for the rest of the file never waits for ever, but only once no form is
-// still being made.
-template <typename File>
-Result<void> completeBackupFile(BackupRecordReader& reader, const Result<void>& read, File& file,
-                                const QString& appVersion, BackupFormFeed* feed)
+// How one list of a scope's file is read: the member that holds it and the
+// type its records are.
+struct BackupListRead {
+    const void* member;
+    const EntityDescriptor* entity;
+    std::function<Result<void>()> read;
+};
+
+// How a scope's file is read: what goes before any form (the counting that
+// gives progress its total, the backup ids of every type a link may name),
+// then each list, in the order of the file's declaration.
+struct BackupScopeReads {
+    std::function<Result<void>()> prepare;
+    std::vector<BackupListRead> lists;
+};
+
+// Every link's target has its id before any form is made, so the lists may
+// be read in any order: declaration order here, text order when written a
+// part at a time.
+BackupScopeReads scopeReads(BackupRecordReader& reader, BackupFile& file)
 {
-    reader.waitForForms();
-    if (read) {
-        reader.finish();
-        file.metadata = BackupMetadata{appVersion, Clock::now(), file.modelCounts()};
-    }
-    if (feed)
-        feed->finish(bool(read));
-    return read;
+    using namespace BackupFormReads;
+    return {[&reader] {
+                return runBackupSteps({
+                    [&] {
+                        return reader.countRecords<
+                            QBCategory, QBSubcategory, QBItemType, QBAppSetting, QBProgressTag, QBWorkOrderTemplate,
+                            QBProductionField, QBLabelTemplate, QBBusinessSettings, QBSyncConfig, QBSquareExclusion,
+                            QBShopifyExclusion, QBComponentField, QBCustomer, QBInventoryItem, QBWorkOrder, QBBOM,
+                            QBBOMItem, QBSerializedUnit, QBLabelDesign, QBLabelImage, QBPrinterAssignment,
+                            QBProductionFieldValue, QBInventoryTransaction, QBPrintQueueEntry, QBProductionOrder,
+                            QBProductionOrderItem>();
+                    },
+                    [&] {
+                        return reader.mapRecords<QBCategory, QBSubcategory, QBItemType, QBCustomer, QBInventoryItem,
+                                                 QBWorkOrderTemplate, QBBOM, QBSerializedUnit, QBProductionField,
+                                                 QBLabelTemplate, QBLabelImage, QBLabelDesign, QBPrinterAssignment,
+                                                 QBWorkOrder, QBProductionOrder>();
+                    },
+                });
+            },
+            {
+                {&file.categories, &QBCategory::entity(), [&] { return categories(reader, file.categories); }},
+                {&file.subcategories, &QBSubcategory::entity(), [&] { return subcategories(reader, file.subcategories); }},
+                {&file.itemTypes, &QBItemType::entity(), [&] { return itemTypes(reader, file.itemTypes); }},
+                {&file.appSettings, &QBAppSetting::entity(), [&] { return appSettings(reader, file.appSettings); }},
+                {&file.progressTags, &QBProgressTag::entity(), [&] { return progressTags(reader, file.progressTags); }},
+                {&file.workOrderTemplates, &QBWorkOrderTemplate::entity(),
+                 [&] { return workOrderTemplates(reader, file.workOrderTemplates); }},
+                {&file.productionFields, &QBProductionField::entity(),
+                 [&] { return productionFields(reader, file.productionFields); }},
+                {&file.labelTemplates, &QBLabelTemplate::entity(),
+                 [&] { return labelTemplates(reader, file.labelTemplates); }},
+                {&file.businessSettings, &QBBusinessSettings::entity(),
+                 [&] { return businessSettings(reader, file.businessSettings); }},
+                {&file.syncConfigs, &QBSyncConfig::entity(), [&] { return syncConfigs(reader, file.syncConfigs); }},
+                {&file.squareExclusions, &QBSquareExclusion::entity(),
+                 [&] { return squareExclusions(reader, file.squareExclusions); }},
+                {&file.shopifyExclusions, &QBShopifyExclusion::entity(),
+                 [&] { return shopifyExclusions(reader, file.shopifyExclusions); }},
+                {&file.componentFields, &QBComponentField::entity(),
+                 [&] { return componentFields(reader, file.componentFields); }},
+                {&file.customers, &QBCustomer::entity(), [&] { return customers(reader, file.customers); }},
+                {&file.inventoryItems, &QBInventoryItem::entity(),
+                 [&] { return inventoryItems(reader, file.inventoryItems); }},
+                {&file.workOrders, &QBWorkOrder::entity(), [&] { return workOrders(reader, file.workOrders); }},
+                {&file.boms, &QBBOM::entity(), [&] { return boms(reader, file.boms); }},
+                {&file.bomItems, &QBBOMItem::entity(), [&] { return bomItems(reader, file.bomItems); }},
+                {&file.serializedUnits, &QBSerializedUnit::entity(),
+                 [&] { return serializedUnits(reader, file.serializedUnits); }},
+                {&file.labelDesigns, &QBLabelDesign::entity(), [&] { return labelDesigns(reader, file.labelDesigns); }},
+                {&file.labelImages, &QBLabelImage::entity(), [&] { return labelImages(reader, file.labelImages); }},
+                {&file.printerAssignments, &QBPrinterAssignment::entity(),
+                 [&] { return printerAssignments(reader, file.printerAssignments); }},
+                {&file.productionFieldValues, &QBProductionFieldValue::entity(),
+                 [&] { return productionFieldValues(reader, file.productionFieldValues); }},
+                {&file.inventoryTransactions, &QBInventoryTransaction::entity(),
+                 [&] { return inventoryTransactions(reader, file.inventoryTransactions, WorkOrderLink::Carried); }},
+                {&file.printQueueEntries, &QBPrintQueueEntry::entity(),
+                 [&] { return printQueueEntries(reader, file.printQueueEntries); }},
+                {&file.productionOrders, &QBProductionOrder::entity(),
+                 [&] { return productionOrders(reader, file.productionOrders); }},
+                {&file.productionOrderItems, &QBProductionOrderItem::entity(),
+                 [&] { return productionOrderItems(reader, file.productionOrderItems); }},
+            }};
 }
 
-}
-
-namespace BackupWriters {
-
-Result<AnyBackupFile> write(BackupScope scope, ModelContainer& container, const QString& appVersion,
-                            const Progress& progress)
+BackupScopeReads scopeReads(BackupRecordReader& reader, InventoryBackupFile& file)
 {
-    AnyBackupFile file = emptyFile(scope);
-    if (const Result<void> read = fill(file, container, appVersion, progress); !read)
-        return read.error();
-    return file;
+    using namespace BackupFormReads;
+    return {[&reader] {
+                return runBackupSteps({
+                    [&] {
+                        return reader.countRecords<QBCategory, QBSubcategory, QBItemType, QBInventoryItem,
+                                                   QBInventoryTransaction>();
+                    },
+                    [&] { return reader.mapRecords<QBCategory, QBSubcategory, QBItemType, QBInventoryItem>(); },
+                });
+            },
+            {
+                {&file.categories, &QBCategory::entity(), [&] { return categories(reader, file.categories); }},
+                {&file.subcategories, &QBSubcategory::entity(), [&] { return subcategories(reader, file.subcategories); }},
+                {&file.itemTypes, &QBItemType::entity(), [&] { return itemTypes(reader, file.itemTypes); }},
+                {&file.inventoryItems, &QBInventoryItem::entity(),
+                 [&] { return inventoryItems(reader, file.inventoryItems); }},
+                {&file.inventoryTransactions, &QBInventoryTransaction::entity(),
+                 [&] { return inventoryTransactions(reader, file.inventoryTransactions, WorkOrderLink::LeftOut); }},
+            }};
 }
 
-AnyBackupFile emptyFile(BackupScope scope)
+BackupScopeReads scopeReads(BackupRecordReader& reader, WorkOrderBackupFile& file)
+{
+    using namespace BackupFormReads;
+    return {[&reader] {
+                return runBackupSteps({
+                    [&] { return reader.countRecords<QBCustomer, QBWorkOrderTemplate, QBProgressTag, QBWorkOrder>(); },
+                    [&] { return reader.mapRecords<QBCustomer, QBWorkOrderTemplate, QBWorkOrder>(); },
+                });
+            },
+            {
+                {&file.customers, &QBCustomer::entity(), [&] { return customers(reader, file.customers); }},
+                {&file.workOrderTemplates, &QBWorkOrderTemplate::entity(),
+                 [&] { return workOrderTemplates(reader, file.workOrderTemplates); }},
+                {&file.progressTags, &QBProgressTag::entity(), [&] { return progressTags(reader, file.progressTags); }},
+                {&file.workOrders, &QBWorkOrder::entity(), [&] { return workOrders(reader, file.workOrders); }},
+            }};
+}
+
+BackupScopeReads scopeReads(BackupRecordReader& reader, CustomerBackupFile& file)
+{
+    using namespace BackupFormReads;
+    return {[&reader] { return reader.countRecords<QBCustomer>(); },
+            {
+                {&file.customers, &QBCustomer::entity(), [&] { return customers(reader, file.customers); }},
+            }};
+}
+
+BackupScopeReads scopeReads(BackupRecordReader& reader, BOMBackupFile& file)
+{
+    using namespace BackupFormReads;
+    return {[&reader] {
+                return runBackupSteps({
+                    [&] { return reader.countRecords<QBCategory, QBSubcategory, QBInventoryItem, QBBOM, QBBOMItem>(); },
+                    [&] { return reader.mapRecords<QBCategory, QBSubcategory, QBInventoryItem, QBBOM>(); },
+                });
+            },
+            {
+                {&file.categories, &QBCategory::entity(), [&] { return categories(reader, file.categories); }},
+                {&file.subcategories, &QBSubcategory::entity(), [&] { return subcategories(reader, file.subcategories); }},
+                {&file.inventoryItems, &QBInventoryItem::entity(),
+                 [&] { return inventoryItems(reader, file.inventoryItems); }},
+                {&file.boms, &QBBOM::entity(), [&] { return boms(reader, file.boms); }},
+                {&file.bomItems, &QBBOMItem::entity(), [&] { return bomItems(reader, file.bomItems); }},
+            }};
+}
+
+// Customers are read only for the links of units and orders: their ids name
+// no record of the file. The orders' lists, optional on reading, are always
+// written.
+BackupScopeReads scopeReads(BackupRecordReader& reader, ProductionBackupFile& file)
+{
+    using namespace BackupFormReads;
+    file.productionOrders.emplace();
+    file.productionOrderItems.emplace();
+    return {[&reader] {
+                return runBackupSteps({
+                    [&] {
+                        return reader.countRecords<QBCategory, QBSubcategory, QBInventoryItem, QBProductionField,
+                                                   QBSerializedUnit, QBProductionFieldValue, QBCustomer,
+                                                   QBProductionOrder, QBProductionOrderItem>();
+                    },
+                    [&] {
+                        return reader.mapRecords<QBCategory, QBSubcategory, QBInventoryItem, QBProductionField,
+                                                 QBSerializedUnit, QBProductionOrder>();
+                    },
+                    [&] { return reader.mapOnly<QBCustomer>(); },
+                });
+            },
+            {
+                {&file.categories, &QBCategory::entity(), [&] { return categories(reader, file.categories); }},
+                {&file.subcategories, &QBSubcategory::entity(), [&] { return subcategories(reader, file.subcategories); }},
+                {&file.inventoryItems, &QBInventoryItem::entity(),
+                 [&] { return inventoryItems(reader, file.inventoryItems); }},
+                {&file.productionFields, &QBProductionField::entity(),
+                 [&] { return productionFields(reader, file.productionFields); }},
+                {&file.serializedUnits, &QBSerializedUnit::entity(),
+                 [&] { return serializedUnits(reader, file.serializedUnits); }},
+                {&file.productionFieldValues, &QBProductionFieldValue::entity(),
+                 [&] { return productionFieldValues(reader, file.productionFieldValues); }},
+                {&file.productionOrders, &QBProductionOrder::entity(),
+                 [&] { return productionOrders(reader, *file.productionOrders); }},
+                {&file.productionOrderItems, &QBProductionOrderItem::entity(),
+                 [&] { return productionOrderItems(reader, *file.productionOrderItems); }},
+            }};
+}
+
+AnyBackupFile emptyBackupFile(BackupScope scope)
 {
     switch (scope) {
     case BackupScope::FullSystem:
@@ -83,164 +252,85 @@ AnyBackupFile emptyFile(BackupScope scope)
     return BackupFile{};
 }
 
-Result<void> fill(AnyBackupFile& file, ModelContainer& container, const QString& appVersion, const Progress& progress,
-                  BackupFormFeed* feed)
+// The metadata goes on last: its time is taken once every record is a form.
+template <typename File>
+Result<void> readWholeFile(BackupRecordReader& reader, File& file, const QString& appVersion)
 {
-    return std::visit(
-        [&](auto& envelope) -> Result<void> {
-            using File = std::decay_t<decltype(envelope)>;
-            if constexpr (std::is_same_v<File, BackupFile>)
-                return fullSystem(container, appVersion, progress, envelope, feed);
-            else if constexpr (std::is_same_v<File, InventoryBackupFile>)
-                return inventory(container, appVersion, progress, envelope, feed);
-            else if constexpr (std::is_same_v<File, WorkOrderBackupFile>)
-                return workOrders(container, appVersion, progress, envelope, feed);
-            else if constexpr (std::is_same_v<File, CustomerBackupFile>)
-                return customers(container, appVersion, progress, envelope, feed);
-            else if constexpr (std::is_same_v<File, BOMBackupFile>)
-                return billsOfMaterials(container, appVersion, progress, envelope, feed);
-            else
-                return production(container, appVersion, progress, envelope, feed);
-        },
-        file);
+    const BackupScopeReads reads = scopeReads(reader, file);
+    if (const Result<void> prepared = reads.prepare(); !prepared)
+        return prepared;
+    for (const BackupListRead& list : reads.lists) {
+        if (const Result<void> read = list.read(); !read)
+            return read;
+    }
+    reader.finish();
+    file.metadata = BackupMetadata{appVersion, Clock::now(), file.modelCounts()};
+    return {};
 }
 
-// Every link points to a type read before it, so its id map is there. The
-// movements, by far the most records, are read as soon as the types they
-// link to and those the text puts before them are: an encoder on another
-// thread then writes them while they are read.
-Result<void> fullSystem(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        BackupFile& file, BackupFormFeed* feed)
+// The counts of a file written a part at a time, whose lists hold nothing
+// when the metadata is written: those the store gave when counted.
+template <typename File>
+QMap<QString, qint64> countedModelCounts(const File& file, const BackupScopeReads& reads,
+                                         const BackupRecordReader& reader)
 {
-    BackupRecordReader reader(container, progress, feed);
-    const Result<void> read = runBackupSteps({
-        [&] {
-            return reader.countRecords<
-                QBCategory, QBSubcategory, QBItemType, QBAppSetting, QBProgressTag, QBWorkOrderTemplate,
-                QBProductionField, QBLabelTemplate, QBBusinessSettings, QBSyncConfig, QBSquareExclusion,
-                QBShopifyExclusion, QBComponentField, QBCustomer, QBInventoryItem, QBWorkOrder, QBBOM, QBBOMItem,
-                QBSerializedUnit, QBLabelDesign, QBLabelImage, QBPrinterAssignment, QBProductionFieldValue,
-                QBInventoryTransaction, QBPrintQueueEntry, QBProductionOrder, QBProductionOrderItem>();
-        },
-        [&] { return BackupFormReads::categories(reader, file.categories); },
-        [&] { return BackupFormReads::subcategories(reader, file.subcategories); },
-        [&] { return BackupFormReads::itemTypes(reader, file.itemTypes); },
-        [&] { return BackupFormReads::appSettings(reader, file.appSettings); },
-        [&] { return BackupFormReads::progressTags(reader, file.progressTags); },
-        [&] { return BackupFormReads::workOrderTemplates(reader, file.workOrderTemplates); },
-        [&] { return BackupFormReads::productionFields(reader, file.productionFields); },
-        [&] { return BackupFormReads::labelTemplates(reader, file.labelTemplates); },
-        [&] { return BackupFormReads::businessSettings(reader, file.businessSettings); },
-        [&] { return BackupFormReads::syncConfigs(reader, file.syncConfigs); },
-        [&] { return BackupFormReads::squareExclusions(reader, file.squareExclusions); },
-        [&] { return BackupFormReads::shopifyExclusions(reader, file.shopifyExclusions); },
-        [&] { return BackupFormReads::componentFields(reader, file.componentFields); },
-        [&] { return BackupFormReads::customers(reader, file.customers); },
-        [&] { return BackupFormReads::inventoryItems(reader, file.inventoryItems); },
-        [&] { return BackupFormReads::workOrders(reader, file.workOrders); },
-        [&] { return BackupFormReads::boms(reader, file.boms); },
-        [&] { return BackupFormReads::bomItems(reader, file.bomItems); },
-        [&] {
-            return BackupFormReads::inventoryTransactions(reader, file.inventoryTransactions,
-                                                          BackupFormReads::WorkOrderLink::Carried);
-        },
-        [&] { return BackupFormReads::serializedUnits(reader, file.serializedUnits); },
-        [&] { return BackupFormReads::labelDesigns(reader, file.labelDesigns); },
-        [&] { return BackupFormReads::labelImages(reader, file.labelImages); },
-        [&] { return BackupFormReads::printerAssignments(reader, file.printerAssignments); },
-        [&] { return BackupFormReads::productionFieldValues(reader, file.productionFieldValues); },
-        [&] { return BackupFormReads::printQueueEntries(reader, file.printQueueEntries); },
-        [&] { return BackupFormReads::productionOrders(reader, file.productionOrders); },
-        [&] { return BackupFormReads::productionOrderItems(reader, file.productionOrderItems); },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
+    QMap<QString, qint64> counts = file.modelCounts();
+    for (const BackupMember<File>& member : File::layout().members()) {
+        const QString name = QString::fromLatin1(member.name.data(), qsizetype(member.name.size()));
+        for (const BackupListRead& list : reads.lists) {
+            if (list.member == member.address(file) && counts.contains(name))
+                counts[name] = reader.countOf(*list.entity);
+        }
+    }
+    return counts;
 }
 
-Result<void> inventory(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                       InventoryBackupFile& file, BackupFormFeed* feed)
+template <typename File>
+Result<void> writeFileInParts(BackupRecordReader& reader, File& file, const QString& appVersion, QIODevice& device)
 {
-    BackupRecordReader reader(container, progress, feed);
-    const Result<void> read = runBackupSteps({
-        [&] {
-            return reader
-                .countRecords<QBCategory, QBSubcategory, QBItemType, QBInventoryItem, QBInventoryTransaction>();
+    const BackupScopeReads reads = scopeReads(reader, file);
+    if (const Result<void> prepared = reads.prepare(); !prepared)
+        return prepared;
+    const Result<void> written = BackupJson::encodeInPartsTo(
+        file, device,
+        [&](const void* member, const std::function<bool()>& drain) -> Result<void> {
+            const auto list = std::find_if(reads.lists.begin(), reads.lists.end(),
+                                           [member](const BackupListRead& read) { return read.member == member; });
+            if (list == reads.lists.end())
+                return {};
+            reader.drainInto(drain);
+            const Result<void> read = list->read();
+            reader.drainInto({});
+            return read;
         },
-        [&] { return BackupFormReads::categories(reader, file.categories); },
-        [&] { return BackupFormReads::subcategories(reader, file.subcategories); },
-        [&] { return BackupFormReads::itemTypes(reader, file.itemTypes); },
-        [&] { return BackupFormReads::inventoryItems(reader, file.inventoryItems); },
-        [&] {
-            return BackupFormReads::inventoryTransactions(reader, file.inventoryTransactions,
-                                                          BackupFormReads::WorkOrderLink::LeftOut);
-        },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
+        [&] { file.metadata = BackupMetadata{appVersion, Clock::now(), countedModelCounts(file, reads, reader)}; });
+    if (written)
+        reader.finish();
+    return written;
 }
 
-Result<void> workOrders(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        WorkOrderBackupFile& file, BackupFormFeed* feed)
-{
-    BackupRecordReader reader(container, progress, feed);
-    const Result<void> read = runBackupSteps({
-        [&] { return reader.countRecords<QBCustomer, QBWorkOrderTemplate, QBProgressTag, QBWorkOrder>(); },
-        [&] { return BackupFormReads::customers(reader, file.customers); },
-        [&] { return BackupFormReads::workOrderTemplates(reader, file.workOrderTemplates); },
-        [&] { return BackupFormReads::progressTags(reader, file.progressTags); },
-        [&] { return BackupFormReads::workOrders(reader, file.workOrders); },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
-Result<void> customers(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                       CustomerBackupFile& file, BackupFormFeed* feed)
+namespace BackupWriters {
+
+Result<AnyBackupFile> write(BackupScope scope, ModelContainer& container, const QString& appVersion,
+                            const Progress& progress)
 {
-    BackupRecordReader reader(container, progress, feed);
-    const Result<void> read = runBackupSteps({
-        [&] { return reader.countRecords<QBCustomer>(); },
-        [&] { return BackupFormReads::customers(reader, file.customers); },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
+    AnyBackupFile file = emptyBackupFile(scope);
+    BackupRecordReader reader(container, progress);
+    const Result<void> read =
+        std::visit([&](auto& envelope) { return readWholeFile(reader, envelope, appVersion); }, file);
+    if (!read)
+        return read.error();
+    return file;
 }
 
-Result<void> billsOfMaterials(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                              BOMBackupFile& file, BackupFormFeed* feed)
+Result<void> writeTo(BackupScope scope, ModelContainer& container, const QString& appVersion,
+                     const Progress& progress, QIODevice& device)
 {
-    BackupRecordReader reader(container, progress, feed);
-    const Result<void> read = runBackupSteps({
-        [&] { return reader.countRecords<QBCategory, QBSubcategory, QBInventoryItem, QBBOM, QBBOMItem>(); },
-        [&] { return BackupFormReads::categories(reader, file.categories); },
-        [&] { return BackupFormReads::subcategories(reader, file.subcategories); },
-        [&] { return BackupFormReads::inventoryItems(reader, file.inventoryItems); },
-        [&] { return BackupFormReads::boms(reader, file.boms); },
-        [&] { return BackupFormReads::bomItems(reader, file.bomItems); },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
-}
-
-// The customers' map is made before the units that link to them; which of
-// the two is read first changes nothing in the file, whose ids are fresh.
-Result<void> production(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        ProductionBackupFile& file, BackupFormFeed* feed)
-{
-    BackupRecordReader reader(container, progress, feed);
-    file.productionOrders.emplace();
-    file.productionOrderItems.emplace();
-    const Result<void> read = runBackupSteps({
-        [&] {
-            return reader.countRecords<QBCategory, QBSubcategory, QBInventoryItem, QBProductionField, QBSerializedUnit,
-                                       QBProductionFieldValue, QBCustomer, QBProductionOrder, QBProductionOrderItem>();
-        },
-        [&] { return BackupFormReads::categories(reader, file.categories); },
-        [&] { return BackupFormReads::subcategories(reader, file.subcategories); },
-        [&] { return BackupFormReads::inventoryItems(reader, file.inventoryItems); },
-        [&] { return BackupFormReads::productionFields(reader, file.productionFields); },
-        [&] { return reader.mapOnly<QBCustomer>(); },
-        [&] { return BackupFormReads::serializedUnits(reader, file.serializedUnits); },
-        [&] { return BackupFormReads::productionFieldValues(reader, file.productionFieldValues); },
-        [&] { return BackupFormReads::productionOrders(reader, *file.productionOrders); },
-        [&] { return BackupFormReads::productionOrderItems(reader, *file.productionOrderItems); },
-    });
-    return completeBackupFile(reader, read, file, appVersion, feed);
+    AnyBackupFile file = emptyBackupFile(scope);
+    BackupRecordReader reader(container, progress);
+    return std::visit([&](auto& envelope) { return writeFileInParts(reader, envelope, appVersion, device); }, file);
 }
 
 }

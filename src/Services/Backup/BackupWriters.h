@@ -8,42 +8,27 @@
 
 #include <functional>
 
-class BackupFormFeed;
 class ModelContainer;
+class QIODevice;
 
 // The writers of the six scopes: every record of each type the scope
 // carries, deleted ones included, as forms under fresh backup ids, with the
 // links between them and the metadata's counts. They only read the store,
-// each type through a working context of its own, and report progress over
-// every record they read (counted before the first is read). They fill a
-// file in place, so that with a feed an encoder on another thread can write
-// its members while the rest is read.
+// a page at a time through working contexts of their own, and report
+// progress over every record they read (counted before the first is read).
 namespace BackupWriters {
 
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
+// The scope's file with every form held at once.
 Result<AnyBackupFile> write(BackupScope scope, ModelContainer& container, const QString& appVersion,
                             const Progress& progress);
-// A file of the scope with nothing read into it yet, for fill().
-AnyBackupFile emptyFile(BackupScope scope);
-// Reads the store into `file`, whose kind names the scope; the feed, when
-// given, hears of every list filled and of the end of the reading.
-Result<void> fill(AnyBackupFile& file, ModelContainer& container, const QString& appVersion, const Progress& progress,
-                  BackupFormFeed* feed = nullptr);
-
-Result<void> fullSystem(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        BackupFile& file, BackupFormFeed* feed);
-Result<void> inventory(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                       InventoryBackupFile& file, BackupFormFeed* feed);
-Result<void> workOrders(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        WorkOrderBackupFile& file, BackupFormFeed* feed);
-Result<void> customers(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                       CustomerBackupFile& file, BackupFormFeed* feed);
-Result<void> billsOfMaterials(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                              BOMBackupFile& file, BackupFormFeed* feed);
-// Customers are read only for the links of units and orders: their ids name
-// no record of the file.
-Result<void> production(ModelContainer& container, const QString& appVersion, const Progress& progress,
-                        ProductionBackupFile& file, BackupFormFeed* feed);
+// The same file's text written into `device` in the order of the text,
+// each list read when its turn comes, a part at a time, and let go of once
+// written: the memory it takes does not grow with the shop but for the
+// records' backup ids. The metadata's time is taken when the metadata is written, between the
+// lists, all of which show one state of the store.
+Result<void> writeTo(BackupScope scope, ModelContainer& container, const QString& appVersion,
+                     const Progress& progress, QIODevice& device);
 
 }

@@ -117,11 +117,10 @@ Result<QByteArray> encode(const AnyBackupFile& file)
     return std::visit([](const auto& envelope) { return BackupJson::encode(envelope); }, file);
 }
 
-Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64)> recordsWritten,
-                      BackupFormFeed* feed)
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64)> recordsWritten)
 {
     return std::visit(
-        [&](const auto& envelope) { return BackupJson::encodeTo(envelope, device, std::move(recordsWritten), feed); },
+        [&](const auto& envelope) { return BackupJson::encodeTo(envelope, device, std::move(recordsWritten)); },
         file);
 }
 

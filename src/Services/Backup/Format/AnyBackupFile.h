@@ -25,7 +25,6 @@ class QIODevice;
 using AnyBackupFile = std::variant<BackupFile, InventoryBackupFile, WorkOrderBackupFile, CustomerBackupFile,
                                    BOMBackupFile, ProductionBackupFile>;
 
-class BackupFormFeed;
 class BackupOutline;
 class BackupStreamedLists;
 class BackupTextSource;
@@ -53,8 +52,7 @@ Result<void> checkInOrder(BackupScope scope, const BackupTextSource& source, con
 
 Result<QByteArray> encode(const AnyBackupFile& file);
 // The same text streamed into `device`; see BackupJson::encodeTo.
-Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten,
-                      BackupFormFeed* feed = nullptr);
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten);
 // The records the file's arrays hold, whether counted or not, those of
 // lists left in `lists` included.
 qint64 recordCount(const AnyBackupFile& file, const BackupStreamedLists* lists = nullptr);

@@ -110,6 +110,11 @@ TEST(BackupOutlinedRead, AFaultIsNamedAsAReadingInOrderNamesIt)
     QByteArray nullVersion = text;
     const qsizetype version = text.indexOf("\"appVersion\": \"") + 14;
     nullVersion.replace(version, text.indexOf('"', version + 1) + 1 - version, "null");
+    // A bare word where the second customer starts: broken JSON, whole to its end.
+    QByteArray bareWord = text;
+    const qsizetype customers = text.indexOf("\"customers\": [");
+    ASSERT_GT(text.indexOf("},\n    {", customers), customers);
+    bareWord.insert(text.indexOf("},\n    {", customers) + 7, "oops ");
     QByteArray missingMember = text;
     missingMember.replace(text.indexOf("\"boms\": ["), 6, "\"bomz\"");
     const QByteArray cases[] = {
@@ -124,6 +129,7 @@ TEST(BackupOutlinedRead, AFaultIsNamedAsAReadingInOrderNamesIt)
         unclosed,
         notUtf8,
         missingComma,
+        bareWord,
         missingMember,
         QByteArray("{\"categories\" [], \"x\": 1}"),
         QByteArray("\xEF\xBB\xBF{\"cust\\u006fmers\": [{\"firstName\": 7}]}"),
@@ -136,6 +142,8 @@ TEST(BackupOutlinedRead, AFaultIsNamedAsAReadingInOrderNamesIt)
                 EXPECT_EQ(OutlinedText(faulty, partBytes).checkedInOrder(scope), inOrder) << partBytes;
         }
     }
+    EXPECT_NE(inOrderFailure(BackupScope::Customers, bareWord).find("customers"), std::string::npos);
+    EXPECT_NE(inOrderFailure(BackupScope::Customers, bareWord).find("not valid JSON"), std::string::npos);
     // A fault of the JSON itself between two records is named by the list
     // it lies in: the parser may name the record after it.
     const OutlinedText trailingComma(QByteArray("{\"categories\": [{}, {},]}"), 1);

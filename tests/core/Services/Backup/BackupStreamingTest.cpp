@@ -1,13 +1,12 @@
 #include "BackupFixture.h"
+#include "ComparableBackup.h"
 
 #include "StoreFiles.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
-#include "Services/Backup/BackupFormFeed.h"
 #include "Services/Backup/BackupWriters.h"
 #include "Services/Backup/Format/AnyBackupFile.h"
-#include "Services/Backup/Format/CategoryDTO.h"
 #include "Services/Backup/Format/Json/BackupJson.h"
 
 #include <QBuffer>
@@ -20,7 +19,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <thread>
 
 #include <sys/resource.h>
 
@@ -84,88 +82,50 @@ BackupFile multiPieceBackupFile(BackupFixture& fixture, qsizetype bytes = 3 * Ba
     return file;
 }
 
-// The file of `scope` encoded on another thread while the store is read
-// into it, as an export writes it.
-struct FedBackupFile {
-    AnyBackupFile file;
-    Result<void> read;
-    Result<void> written;
-    QByteArray text;
-};
-
-FedBackupFile fedBackupFile(ModelContainer& container, BackupScope scope)
+// The file of `scope` written a part at a time, as an export writes it.
+Result<QByteArray> fileWrittenInParts(ModelContainer& container, BackupScope scope)
 {
-    FedBackupFile fed{BackupWriters::emptyFile(scope), {}, {}, {}};
-    BackupFormFeed feed;
     QBuffer streamed;
     streamed.open(QIODevice::WriteOnly);
-    std::thread encoder([&] { fed.written = AnyBackupFiles::encodeTo(fed.file, streamed, {}, &feed); });
-    fed.read = BackupWriters::fill(fed.file, container, QStringLiteral("1.0"), {}, &feed);
-    encoder.join();
-    fed.text = streamed.data();
-    return fed;
+    const Result<void> written = BackupWriters::writeTo(scope, container, QStringLiteral("1.0"), {}, streamed);
+    if (!written)
+        return written.error();
+    return streamed.data();
 }
 
 }
 
-TEST(BackupStreaming, AFileWrittenWhileTheStoreIsReadIsTheTextOfTheFinishedFile)
+TEST(BackupStreaming, AFileWrittenAPartAtATimeHoldsWhatTheWholeFileHolds)
 {
-    // Movements enough that the encoder takes them while they are read and
-    // the text spans several pieces.
+    // Movements over several pages and several pieces of the stream.
     BackupFixture fixture;
     QBInventoryItem* item = fixture.context().fetch<QBInventoryItem>().value().first();
     for (int i = 0; i < 5000; ++i)
         fixture.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, i + 1, Decimal(i), item);
     ASSERT_TRUE(fixture.context().save());
 
-    for (const BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory, BackupScope::Production}) {
-        const FedBackupFile fed = fedBackupFile(fixture.store().container(), scope);
-        ASSERT_TRUE(fed.read.ok()) << int(scope);
-        ASSERT_TRUE(fed.written.ok()) << int(scope) << fed.written.error().message.toStdString();
-        if (scope != BackupScope::Production) {
-            EXPECT_GT(fed.text.size(), qsizetype(2 * BackupJsonWriter::kStreamChunkBytes)) << int(scope);
-        }
-        EXPECT_EQ(fed.text, AnyBackupFiles::encode(fed.file).value()) << int(scope);
+    for (const BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory, BackupScope::WorkOrders,
+                                    BackupScope::Customers, BackupScope::Bom, BackupScope::Production}) {
+        const Result<QByteArray> parts = fileWrittenInParts(fixture.store().container(), scope);
+        ASSERT_TRUE(parts.ok()) << int(scope) << parts.error().message.toStdString();
+        const Result<AnyBackupFile> whole =
+            BackupWriters::write(scope, fixture.store().container(), QStringLiteral("1.0"), {});
+        ASSERT_TRUE(whole.ok()) << int(scope);
+        EXPECT_EQ(comparableBackupText(scope, parts.value()),
+                  comparableBackupText(scope, AnyBackupFiles::encode(whole.value()).value()))
+            << int(scope);
+        // The counts, written before the lists after them in the text are read.
+        const Result<AnyBackupFile> decoded = AnyBackupFiles::decode(scope, parts.value());
+        ASSERT_TRUE(decoded.ok()) << int(scope);
+        const BackupMetadata& metadata = std::visit([](const auto& file) { return file.metadata; }, decoded.value());
+        EXPECT_EQ(metadata.modelCounts, AnyBackupFiles::modelCounts(decoded.value())) << int(scope);
     }
+    EXPECT_GT(fileWrittenInParts(fixture.store().container(), BackupScope::Inventory).value().size(),
+              qsizetype(2 * BackupJsonWriter::kStreamChunkBytes));
 
-    // A reading that fails ends the encoding too, without a file.
+    // A reading that fails ends the writing with the store's error.
     StoreFiles::runSql(fixture.store().path(), "ALTER TABLE QBInventoryTransaction RENAME TO QBInventoryTransactionGone");
-    const FedBackupFile failed = fedBackupFile(fixture.store().container(), BackupScope::FullSystem);
-    EXPECT_FALSE(failed.read.ok());
-    EXPECT_FALSE(failed.written.ok());
-}
-
-// A reader that outgrows the room it reserved moves its forms; the encoder
-// lets go of them first and goes on from where they are now.
-TEST(BackupStreaming, FormsThatMoveWhileShownAreWrittenFromWhereTheyAreNow)
-{
-    QList<CategoryDTO> categories;
-    BackupFormFeed feed;
-    BackupJsonWriter fed;
-    bool written = false;
-    std::thread encoder([&] { written = writeShownBackupList(fed, feed, categories); });
-    const QDateTime time(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
-    int moves = 0;
-    for (int i = 0; i < 3000; ++i) {
-        if (categories.size() == categories.capacity()) {
-            feed.beforeMove(&categories);
-            ++moves;
-        }
-        CategoryDTO& category = categories.emplaceBack();
-        category.id = QString::number(i);
-        category.name = BackupFixture::mixedText(i);
-        category.createdAt = category.updatedAt = category.lastModifiedLocally = time;
-        category.syncStatusRaw = QStringLiteral("created");
-        feed.show(&categories, categories.constData(), categories.size());
-    }
-    feed.complete(&categories);
-    encoder.join();
-
-    ASSERT_TRUE(written);
-    EXPECT_GT(moves, 3);
-    BackupJsonWriter whole;
-    ASSERT_TRUE(writeBackupValue(whole, categories));
-    EXPECT_EQ(fed.takeText(), whole.takeText());
+    EXPECT_FALSE(fileWrittenInParts(fixture.store().container(), BackupScope::FullSystem).ok());
 }
 
 TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)

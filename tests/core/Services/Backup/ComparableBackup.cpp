@@ -68,7 +68,12 @@ QByteArray comparableBackupText(BackupScope scope, const QByteArray& text)
     for (auto match = backupId.globalMatch(normalized); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         result += QStringView(normalized).sliced(last, found.capturedStart() - last);
-        result += positions.value(found.captured(), found.captured());
+        // A record the file links to but does not hold (a production order's
+        // customer in a production backup) has an id of this writing only:
+        // it becomes the order in which such ids first appear.
+        if (!positions.contains(found.captured()))
+            positions.insert(found.captured(), QStringLiteral("unlisted#%1").arg(positions.size()));
+        result += positions.value(found.captured());
         last = found.capturedEnd();
     }
     result += QStringView(normalized).sliced(last);

@@ -14,6 +14,20 @@
 // The one way a backup form becomes text and text becomes a form.
 namespace BackupJson {
 
+// What a streamed writing ends with: the device's refusal first, then a
+// value the file cannot hold, then the reading's own failure.
+inline Result<void> finishEncoding(BackupJsonWriter& writer, bool encoded, const Result<void>& read)
+{
+    const bool written = encoded && writer.finishStream();
+    if (!writer.deviceError().isEmpty())
+        return Error{writer.deviceError()};
+    if (!read && writer.fault().what().isEmpty())
+        return read.error();
+    if (!written)
+        return Error{QCoreApplication::translate("BackupJson", "The backup cannot be written: %1").arg(writer.fault().message())};
+    return {};
+}
+
 // Fails only for a value the file cannot hold (a time outside the years 1
 // to 9999), naming where it lies.
 template <BackupForm Form>
@@ -28,21 +42,40 @@ Result<QByteArray> encode(const Form& form)
 // The same text written into `device` as it grows, through two reused
 // buffers, so it is never held whole. `recordsWritten` hears how many
 // records of the file's arrays are written. A device that refuses text
-// gives its own error. With a feed, the form is a file still being read,
-// each member written as the feed lets it.
+// gives its own error.
 template <BackupForm Form>
-Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qint64 records)> recordsWritten = {},
-                      BackupFormFeed* feed = nullptr)
+Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qint64 records)> recordsWritten = {})
 {
     BackupJsonWriter writer;
     writer.streamTo(device, std::move(recordsWritten));
-    const bool encoded = feed ? writeFedBackupFile(writer, *feed, form) : writeBackupForm(writer, form);
-    const bool written = encoded && writer.finishStream();
-    if (!writer.deviceError().isEmpty())
-        return Error{writer.deviceError()};
-    if (!written)
-        return Error{QCoreApplication::translate("BackupJson", "The backup cannot be written: %1").arg(writer.fault().message())};
-    return {};
+    const bool encoded = writeBackupForm(writer, form);
+    return finishEncoding(writer, encoded, {});
+}
+
+// The same text for a file whose lists are read as the text reaches them,
+// a part at a time, and let go of once written (writeBackupFileInParts):
+// `file` holds no more than one part of one list at any time, and a few
+// parts wait for the writer's thread. A failed reading gives its own error.
+template <BackupForm File, typename ReadList, typename CompleteMetadata>
+Result<void> encodeInPartsTo(File& file, QIODevice& device, const ReadList& readList,
+                             const CompleteMetadata& completeMetadata)
+{
+    BackupJsonWriter writer;
+    writer.streamTo(device, {});
+    Result<void> read;
+    bool encoded = false;
+    {
+        // Dropped before the writer is used here again: it waits for its jobs.
+        BackupWriteQueue queue;
+        encoded = writeBackupFileInParts(
+            writer, queue, file,
+            [&](const void* list, const std::function<bool()>& drain) {
+                read = readList(list, drain);
+                return read.ok();
+            },
+            completeMetadata);
+    }
+    return finishEncoding(writer, encoded, read);
 }
 
 // `readableAfterText` counts the bytes that may be read past the end of

@@ -117,7 +117,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Enough to tell text from other bytes; little enough to take no time.
 constexpr size_t kCheckedStartBytes = size_t(64) << 10;
 
-// What a parser error says when no form of ours is to blame.
+// What a parser error says when no form of ours is to blame. The parser
+// finds an array or object incomplete wherever a value breaks off, such as
+// a bare word where an element starts, so that says only that the JSON is
+// broken: whether the file ends early is told by its text as a whole
+// (BackupJsonText::endsEarly), as the reading of a file in parts tells it.
 const char* parserFault(simdjson::error_code error)
 {
     switch (error) {
@@ -127,7 +131,6 @@ const char* parserFault(simdjson::error_code error)
         return kTooDeep;
     case simdjson::EMPTY:
     case simdjson::UNCLOSED_STRING:
-    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
         return kEndsEarly;
     default:
         return kNotJson;
@@ -177,6 +180,16 @@ std::optional<std::string_view> unescapedStringInPlace(std::string_view token)
     if (inner.find('\\') != std::string_view::npos)
         return std::nullopt;
     return inner;
+}
+
+// The parser takes a bare word where a record starts for a value of another
+// kind; it is no JSON value at all, and a reading in parts, which checks the
+// text first, says so.
+bool isJsonValue(std::string_view token)
+{
+    return !token.empty()
+        && (token.front() == '"' || token.front() == '{' || token.front() == '[' || token == "true"
+            || token == "false" || token == "null" || BackupJsonText::isNumber(token));
 }
 
 // The same for a member's name, of which the parser knows only the start.
@@ -302,7 +315,7 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
         return fail(kTooDeep);
     ondemand::object object;
     if (const simdjson::error_code error = m_cursor.value.get_object().get(object))
-        return error == simdjson::INCORRECT_TYPE ? fail(kNotObject) : failWithParserError(error);
+        return error == simdjson::INCORRECT_TYPE ? failWrongKind(kNotObject) : failWithParserError(error);
     for (auto member : object) {
         ondemand::field field;
         if (const simdjson::error_code error = std::move(member).get(field))
@@ -328,7 +341,7 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         return fail(kTooDeep);
     ondemand::array array;
     if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
-        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+        return error == simdjson::INCORRECT_TYPE ? failWrongKind(kNotArray) : failWithParserError(error);
     // The elements of a file's top-level arrays are its records.
     const bool holdsRecords = m_cursor.depth == 1 && m_cursor.textEnd;
     qsizetype index = m_cursor.firstIndex;
@@ -416,10 +429,13 @@ bool BackupValueReader::readObjectsInParts(PartSizer size, PartVisitor visit, vo
     std::vector<Span> spans;
     qsizetype count = 0;
     for (auto element : array) {
+        ondemand::value value;
+        if (const simdjson::error_code error = std::move(element).get(value))
+            return failWithParserError(error);
         ondemand::object object;
         std::string_view text;
-        if (std::move(element).get_object().get(object) || object.raw_json().get(text))
-            return fail(kNotObject);
+        if (value.get_object().get(object) || object.raw_json().get(text))
+            return fail(isJsonValue(trimmedToken(value.raw_json_token())) ? kNotObject : kNotJson);
         if (spans.empty() || text.data() - spans.back().elements.data() >= reading.partBytes)
             spans.push_back({text, count, 0});
         Span& last = spans.back();
@@ -479,6 +495,11 @@ bool BackupValueReader::fail(const char* what)
 bool BackupValueReader::failWithParserError(int error)
 {
     return fail(parserFault(simdjson::error_code(error)));
+}
+
+bool BackupValueReader::failWrongKind(const char* expected)
+{
+    return fail(isJsonValue(trimmedToken(m_cursor.value.raw_json_token())) ? expected : kNotJson);
 }
 
 const char* BackupValueReader::readDecimal(Decimal& number)

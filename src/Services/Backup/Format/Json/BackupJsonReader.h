@@ -79,6 +79,7 @@ public:
 private:
     bool fail(const char* what);
     bool failWithParserError(int error);
+    bool failWrongKind(const char* expected);
     // Null when read, else the untranslated reason.
     const char* readDecimal(Decimal& number);
     bool readWholeNumberText(qint64& number);

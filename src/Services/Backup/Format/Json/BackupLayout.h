@@ -3,18 +3,20 @@
 #include "Services/Backup/Format/Json/BackupJsonReader.h"
 #include "Services/Backup/Format/Json/BackupJsonWriter.h"
 #include "Services/Backup/Format/Json/BackupStreamedLists.h"
+#include "Services/Backup/Format/Json/BackupWriteQueue.h"
 
 #include "Platform/Decimal.h"
-#include "Services/Backup/BackupFormFeed.h"
 
 #include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // How the members of one backup form map to its JSON object. A form is a
@@ -39,6 +41,14 @@
 // Each of these is moved by moving its bytes, so a form is declared
 // relocatable after its struct (Q_DECLARE_TYPEINFO): a list of a million
 // forms read from a file then grows in place instead of moving each form.
+// Forms taken out of a list of a file written a part at a time: `write`
+// writes them as the next elements of the array open in the writer, the
+// first of them element `first`, and fails as writing a value fails.
+struct BackupListPart {
+    qsizetype count = 0;
+    std::function<bool(BackupJsonWriter& writer, qsizetype first)> write;
+};
+
 template <typename Form>
 struct BackupMember {
     std::string_view name;
@@ -48,10 +58,12 @@ struct BackupMember {
     // The records the member holds: the size of a list of forms, counted
     // in `lists` when left there, else 0.
     qsizetype (*records)(const Form& form, const BackupStreamedLists* lists);
-    // Where the member lies in the form, which names it to a BackupFormFeed.
+    // Where the member lies in the form: how a file written a part at a
+    // time names the list to fill next.
     const void* (*address)(const Form& form);
-    // Writes a list of forms that is still being read, as its feed shows it.
-    bool (*writeShown)(BackupJsonWriter& writer, BackupFormFeed& feed, const Form& form, std::string_view name);
+    // For a list of forms, or an optional one: takes the forms it holds out
+    // of the form, the list left empty. Null for any other member.
+    BackupListPart (*takePart)(Form& form, std::string_view name);
     // Leaves a list of forms in the file, its elements those of the
     // outline's member given, for the restore to read a part at a time;
     // null for any other member.
@@ -238,71 +250,54 @@ bool writeBackupValue(BackupJsonWriter& writer, const T& value)
     }
 }
 
-// The reading stopped short: the file it was written for will never be whole.
-inline bool failAbandonedBackupRead(BackupJsonWriter& writer)
-{
-    writer.fault().setWholeFile(QCoreApplication::translate("BackupJson", "the store could not be read"));
-    return false;
-}
-
-// The forms of a list that the feed shows while the reader fills it, each
-// written once it is finished, then the rest once the list is whole.
-template <typename Form>
-bool writeShownBackupList(BackupJsonWriter& writer, BackupFormFeed& feed, const QList<Form>& list)
-{
-    struct HeldForms {
-        BackupFormFeed& feed;
-        ~HeldForms() { feed.release(); }
-    } held{feed};
-    writer.beginArray();
-    qsizetype at = 0;
-    for (;;) {
-        const BackupFormFeed::Forms shown = feed.waitForForms(&list, at);
-        if (shown.abandoned)
-            return failAbandonedBackupRead(writer);
-        const Form* forms = shown.whole ? list.constData() : static_cast<const Form*>(shown.forms);
-        const qsizetype ready = shown.whole ? list.size() : shown.ready;
-        for (; at < ready; ++at) {
-            if (!writeBackupValue(writer, forms[at])) {
-                writer.fault().enterElement(at);
-                return false;
-            }
-            if (!writer.endElement())
-                return false;
-        }
-        if (shown.whole)
-            break;
-    }
-    writer.endArray();
-    return true;
-}
-
-// A whole file written while the reader fills it: each member once the
-// feed lets it be read, in the order of the text.
-template <BackupForm File>
-bool writeFedBackupFile(BackupJsonWriter& writer, BackupFormFeed& feed, const File& file)
+// A file written a part at a time, in the order of its text, from a store
+// too large to hold as forms: `readList(list, drain)` fills each list of
+// the file when its turn in the text comes, calling drain() after each part
+// it adds, which takes the part's forms out of the list for the queue to
+// write while the next part is read, and fails once the writing failed;
+// `completeMetadata` fills the metadata just before it is written. Every
+// use of the writer runs on the queue, in the order of the text. False
+// when the reading or the writing failed.
+template <BackupForm File, typename ReadList, typename CompleteMetadata>
+bool writeBackupFileInParts(BackupJsonWriter& writer, BackupWriteQueue& queue, File& file, const ReadList& readList,
+                            const CompleteMetadata& completeMetadata)
 {
     const BackupLayout<File>& layout = File::layout();
-    writer.beginObject();
+    queue.post([&writer] {
+        writer.beginObject();
+        return true;
+    });
     for (const int index : layout.byName()) {
         const BackupMember<File>& member = layout.members()[size_t(index)];
-        bool written = false;
-        switch (feed.waitForMember(member.address(file))) {
-        case BackupFormFeed::Member::Abandoned:
-            return failAbandonedBackupRead(writer);
-        case BackupFormFeed::Member::Whole:
-            written = member.write(writer, file, member.name);
-            break;
-        case BackupFormFeed::Member::Shown:
-            written = member.writeShown ? member.writeShown(writer, feed, file, member.name)
-                                        : member.write(writer, file, member.name);
-            break;
+        if (!member.takePart) {
+            completeMetadata();
+            queue.post([&writer, &file, &member] { return member.write(writer, file, member.name); });
+            continue;
         }
-        if (!written)
+        queue.post([&writer, &member] {
+            writer.key(member.name);
+            writer.beginArray();
+            return true;
+        });
+        qsizetype taken = 0;
+        const bool read = readList(member.address(file), [&] {
+            BackupListPart part = member.takePart(file, member.name);
+            queue.post([&writer, write = std::move(part.write), first = taken] { return write(writer, first); });
+            taken += part.count;
+            return !queue.failed();
+        });
+        if (!read)
             return false;
+        queue.post([&writer] {
+            writer.endArray();
+            return true;
+        });
     }
-    writer.endObject();
-    return true;
+    queue.post([&writer] {
+        writer.endObject();
+        return true;
+    });
+    return queue.finish();
 }
 
 template <typename T, bool InItsPlace>
@@ -352,21 +347,36 @@ bool readBackupValue(BackupValueReader& reader, T& value)
     }
 }
 
-// How a member that is a list of forms is written while it is read; no
-// other member is ever shown before it is whole.
+// How a list of forms, or an optional one, is taken out a part at a time.
 template <typename Form, typename Value, auto Field>
-auto backupShownListWriter() -> bool (*)(BackupJsonWriter&, BackupFormFeed&, const Form&, std::string_view)
+auto backupListPartTaker() -> BackupListPart (*)(Form&, std::string_view)
 {
-    if constexpr (BackupLayoutDetail::ListOf<Value>::isList) {
-        return [](BackupJsonWriter& writer, BackupFormFeed& feed, const Form& form, std::string_view key) {
-            writer.key(key);
-            const bool written = writeShownBackupList(writer, feed, form.*Field);
-            if (!written)
-                writer.fault().enterMember(key);
-            return written;
-        };
-    } else {
+    using Listed = typename BackupLayoutDetail::FormsOf<Value>::Form;
+    if constexpr (std::is_void_v<Listed>) {
         return nullptr;
+    } else {
+        return [](Form& form, std::string_view key) -> BackupListPart {
+            Value& value = form.*Field;
+            QList<Listed>* list = nullptr;
+            if constexpr (BackupLayoutDetail::OptionalOf<Value>::isOptional)
+                list = value ? &*value : &value.emplace();
+            else
+                list = &value;
+            QList<Listed> forms = std::exchange(*list, {});
+            const qsizetype count = forms.size();
+            return {count, [forms = std::move(forms), key](BackupJsonWriter& writer, qsizetype first) {
+                        for (qsizetype index = 0; index < forms.size(); ++index) {
+                            if (!writeBackupValue(writer, forms[index])) {
+                                writer.fault().enterElement(first + index);
+                                writer.fault().enterMember(key);
+                                return false;
+                            }
+                            if (!writer.endElement())
+                                return false;
+                        }
+                        return true;
+                    }};
+        };
     }
 }
 
@@ -464,7 +474,7 @@ BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormTy
             }
         },
         [](const Form& form) -> const void* { return &(form.*Field); },
-        backupShownListWriter<Form, Value, Field>(),
+        backupListPartTaker<Form, Value, Field>(),
         backupListDeferral<Form, Value, Field>(),
     };
 }

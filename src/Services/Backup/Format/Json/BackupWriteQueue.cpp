@@ -1,9 +1,10 @@
-#include "Services/Backup/BackupFormMaker.h"
+#include "Services/Backup/Format/Json/BackupWriteQueue.h"
 
-BackupFormMaker::~BackupFormMaker()
+BackupWriteQueue::~BackupWriteQueue()
 {
     if (!m_thread.joinable())
         return;
+    finish();
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -12,7 +13,7 @@ BackupFormMaker::~BackupFormMaker()
     m_thread.join();
 }
 
-void BackupFormMaker::post(std::function<void()> job)
+void BackupWriteQueue::post(std::function<bool()> job)
 {
     {
         std::unique_lock lock(m_mutex);
@@ -24,26 +25,28 @@ void BackupFormMaker::post(std::function<void()> job)
         m_thread = std::thread([this] { runJobs(); });
 }
 
-void BackupFormMaker::wait()
+bool BackupWriteQueue::finish()
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_jobs.empty() && !m_running; });
+    return !m_failed;
 }
 
-void BackupFormMaker::runJobs()
+void BackupWriteQueue::runJobs()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
         if (m_jobs.empty())
             return;
-        std::function<void()> job = std::move(m_jobs.front());
+        std::function<bool()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_running = true;
         lock.unlock();
         m_changed.notify_all();
-        job();
-        // The job's values are let go of here, before the next is taken.
+        if (!m_failed && !job())
+            m_failed = true;
+        // The job's forms are let go of here, before the next is taken.
         job = nullptr;
         lock.lock();
         m_running = false;
