@@ -222,6 +222,28 @@ TEST(ModelStore, APartMovedOffAnOwnerRemovedInTheSameSaveStays)
     EXPECT_EQ(store.context().fetchCount<TestOwner>().value(), 1);
 }
 
+// A part let go of its owner and then removed itself, in the same save as
+// the owner: the store's cascade, which follows the links as stored, must
+// not take it before its own removal is written.
+TEST(ModelStore, APartLetGoOfAndRemovedInTheSameSaveAsItsOwnerIsRemovedOnce)
+{
+    TempStore store(testSchema());
+    auto* bench = store.context().create<TestOwner>(QStringLiteral("bench"));
+    auto* released = store.context().create<TestRecord>();
+    released->setLinkedObject(TestRecord::Parent, bench);
+    ASSERT_TRUE(store.context().save().ok());
+
+    released->setLinkedObject(TestRecord::Parent, nullptr);
+    store.context().remove(bench);
+    store.context().remove(released);
+    const Result<void> saved = store.context().save();
+    ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+
+    store.reopen();
+    EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 0);
+    EXPECT_EQ(store.context().fetchCount<TestOwner>().value(), 0);
+}
+
 TEST(ModelStore, LinkSetBeforeInsertResolvesOnInsert)
 {
     TempStore store(testSchema());
