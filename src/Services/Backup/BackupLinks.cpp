@@ -1,13 +1,32 @@
 #include "Services/Backup/BackupLinks.h"
 
+#include "Platform/UuidText.h"
+
 #include <algorithm>
 
 namespace {
 
 // Store ids may spread over at most this many times as many slots as there
-// are records before a type's map is searched as a hash instead.
-constexpr qint64 kBackupDenseIdsSpan = 4;
+// are records before a type's ids are kept in order instead of as flags.
+constexpr qint64 kBackupDenseIdsSpan = 8;
 
+// The run's id with the type's number over its first field and the store id
+// over its last eight bytes: a different id for every pair, and a UUID still,
+// as store ids stay below 2^62 and leave the variant bits as they are.
+QUuid derivedId(const QUuid& run, quint32 number, qint64 storeId)
+{
+    QUuid id = run;
+    id.data1 ^= number;
+    const auto low = quint64(storeId);
+    for (int byte = 0; byte < 8; ++byte)
+        id.data4[byte] ^= uchar(low >> (8 * (7 - byte)));
+    return id;
+}
+
+}
+
+BackupLinks::BackupLinks() : m_run(UuidText::random())
+{
 }
 
 std::optional<QString> BackupLinks::to(const EntityDescriptor& target, std::optional<qint64> storeId) const
@@ -19,42 +38,34 @@ std::optional<QString> BackupLinks::to(const EntityDescriptor& target, std::opti
 
 std::optional<QString> BackupLinks::idOf(const EntityDescriptor& entity, qint64 storeId) const
 {
-    const auto map = m_maps.find(&entity);
-    if (map == m_maps.end())
+    const auto type = m_types.find(&entity);
+    if (type == m_types.end() || !type->second->contains(storeId))
         return std::nullopt;
-    return map->second->find(entity, storeId);
+    return UuidText::format(derivedId(m_run, type->second->number, storeId));
 }
 
-void BackupLinks::keep(const EntityDescriptor& entity, BackupIdMap map)
+void BackupLinks::keep(const EntityDescriptor& entity, std::vector<qint64> storeIds)
 {
-    auto kept = std::make_shared<Index>();
-    if (!map.isEmpty()) {
-        const auto [lowest, highest] = std::minmax_element(
-            map.keyBegin(), map.keyEnd(),
-            [](const PersistentIdentifier& left, const PersistentIdentifier& right) { return left.id < right.id; });
-        const qint64 span = highest->id - lowest->id + 1;
-        if (span <= kBackupDenseIdsSpan * map.size()) {
-            kept->firstStoreId = lowest->id;
-            kept->byStoreId.resize(size_t(span));
-            for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry)
-                kept->byStoreId[size_t(entry.key().id - lowest->id)] = UuidText::parse(entry.value()).value_or(QUuid());
-            m_maps[&entity] = std::move(kept);
-            return;
-        }
+    auto kept = std::make_shared<Type>();
+    const auto known = m_types.find(&entity);
+    kept->number = known != m_types.end() ? known->second->number : quint32(m_types.size() + 1);
+    std::sort(storeIds.begin(), storeIds.end());
+    if (!storeIds.empty() && storeIds.back() - storeIds.front() + 1 <= kBackupDenseIdsSpan * qint64(storeIds.size())) {
+        kept->firstStoreId = storeIds.front();
+        kept->present.resize(size_t(storeIds.back() - storeIds.front() + 1));
+        for (const qint64 storeId : storeIds)
+            kept->present[size_t(storeId - kept->firstStoreId)] = true;
+    } else {
+        kept->sorted = std::move(storeIds);
     }
-    kept->map = std::move(map);
-    m_maps[&entity] = std::move(kept);
+    m_types[&entity] = std::move(kept);
 }
 
-std::optional<QString> BackupLinks::Index::find(const EntityDescriptor& entity, qint64 storeId) const
+bool BackupLinks::Type::contains(qint64 storeId) const
 {
-    if (!byStoreId.empty()) {
+    if (!present.empty()) {
         const qint64 at = storeId - firstStoreId;
-        // A drawn id is never the nil UUID, which marks a store id without a record.
-        if (at < 0 || at >= qint64(byStoreId.size()) || byStoreId[size_t(at)].isNull())
-            return std::nullopt;
-        return UuidText::format(byStoreId[size_t(at)]);
+        return at >= 0 && at < qint64(present.size()) && present[size_t(at)];
     }
-    const auto id = map.constFind(PersistentIdentifier{&entity, storeId});
-    return id == map.constEnd() ? std::nullopt : std::optional<QString>(*id);
+    return std::binary_search(sorted.cbegin(), sorted.cend(), storeId);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Services/Backup/BackupIdMap.h"
-
 #include <QUuid>
 
 #include <memory>
@@ -11,38 +9,41 @@
 
 class EntityDescriptor;
 
-// The backup ids of the types a writer has read so far, each looked up by
-// the store id of a record of its type: where a link's target is found.
-// A copy holds the maps as they stood when it was made, so values read
-// earlier can be made into forms on another thread while the reader goes
-// on and maps the next types.
+// The backup ids of the types a writer has read so far, each found by the
+// store id of a record of its type: where a link's target is found. A
+// record's id is made from its type's number and its store id over an id
+// drawn once for the writer: unique in the file, new on every run, and
+// nothing to keep of a type but which store ids it has, so the writer's
+// memory does not grow with the shop by an id a record. A copy holds the
+// types as they stood when it was made, so values read earlier can be made
+// into forms on another thread while the reader goes on with the next types.
 class BackupLinks {
 public:
+    BackupLinks();
+
     // The backup id of the target's record with that store id: none when
-    // the link is empty or its target type has no map or no such entry.
+    // the link is empty or its target type was not read or has no such record.
     std::optional<QString> to(const EntityDescriptor& target, std::optional<qint64> storeId) const;
     std::optional<QString> idOf(const EntityDescriptor& entity, qint64 storeId) const;
 
-    bool has(const EntityDescriptor& entity) const { return m_maps.count(&entity) != 0; }
-    // The type's map, replacing one it had.
-    void keep(const EntityDescriptor& entity, BackupIdMap map);
+    bool has(const EntityDescriptor& entity) const { return m_types.count(&entity) != 0; }
+    // The type's records by their store ids, in any order, replacing those it had.
+    void keep(const EntityDescriptor& entity, std::vector<qint64> storeIds);
 
 private:
-    // A type's map, looked up by store id alone: in a list indexed by it
-    // when the type's ids are dense enough (they count up from 1 and are
-    // never reused), which takes one memory access where a hash takes
-    // several, else in the map. The list keeps each id as its UUID, a
-    // sixteenth of its text, and gives a new text for each link: a million
-    // links to a hundred thousand ids cost less so than sharing their texts,
-    // each a reach into memory far from the last.
-    struct Index {
-        BackupIdMap map;
+    // Which store ids a type has: a flag for each id from the lowest when
+    // they are dense enough (they count up from 1 and are never reused),
+    // else the ids in order.
+    struct Type {
+        quint32 number = 0;
         qint64 firstStoreId = 0;
-        std::vector<QUuid> byStoreId;
+        std::vector<bool> present;
+        std::vector<qint64> sorted;
 
-        std::optional<QString> find(const EntityDescriptor& entity, qint64 storeId) const;
+        bool contains(qint64 storeId) const;
     };
 
-    // Shared by the copies; a map, once made, is never changed.
-    std::unordered_map<const EntityDescriptor*, std::shared_ptr<const Index>> m_maps;
+    QUuid m_run;
+    // Shared by the copies; a type, once kept, is never changed.
+    std::unordered_map<const EntityDescriptor*, std::shared_ptr<const Type>> m_types;
 };

@@ -28,15 +28,6 @@ void BackupRecordReader::finish()
         m_progress(m_total, m_total);
 }
 
-BackupIdMap BackupRecordReader::buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows)
-{
-    BackupIdMap map;
-    map.reserve(rows.size());
-    for (qsizetype row = 0; row < rows.size(); ++row)
-        map.insert(PersistentIdentifier{&entity, rows.id(row)}, BackupIds::fresh());
-    return map;
-}
-
 QString BackupRecordReader::ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const
 {
     switch (ownId) {

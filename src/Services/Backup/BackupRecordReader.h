@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Backup/BackupIdMap.h"
+#include "Services/Backup/BackupIds.h"
 #include "Services/Backup/BackupLinks.h"
 
 #include <QHash>
@@ -170,11 +170,14 @@ private:
         const Result<ValueRows> ids = working.template fetchValues<Record>({}, {});
         if (!ids)
             return ids.error();
-        m_links.keep(Record::entity(), buildIdMapOfRows(Record::entity(), ids.value()));
+        std::vector<qint64> storeIds;
+        storeIds.reserve(size_t(ids.value().size()));
+        for (qsizetype row = 0; row < ids.value().size(); ++row)
+            storeIds.push_back(ids.value().id(row));
+        m_links.keep(Record::entity(), std::move(storeIds));
         return {};
     }
 
-    static BackupIdMap buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows);
     QString ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const;
     void advance(qint64 records = 1);
     bool drained() const { return !m_drain || m_drain(); }

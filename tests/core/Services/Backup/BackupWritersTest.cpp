@@ -2,6 +2,7 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
 
+#include "Models/QBCategory.h"
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
@@ -10,7 +11,7 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Clock.h"
 #include "Platform/UuidText.h"
-#include "Services/Backup/BackupIdMap.h"
+#include "Services/Backup/BackupLinks.h"
 #include "Services/Backup/BackupService.h"
 
 #include <QJsonArray>
@@ -162,25 +163,37 @@ protected:
     BackupService& service = BackupService::shared();
 };
 
-TEST_F(BackupWritersTest, IdMapGivesEachRecordItsOwnUpperCaseUuid)
+// Each record of each type has an id of its own, an upper-case UUID, new on
+// every run; a store id a type does not have, dense or sparse, has none.
+TEST_F(BackupWritersTest, LinksGiveEachRecordItsOwnUpperCaseUuid)
 {
-    TempStore store;
-    QList<QBCustomer*> customers;
-    for (int i = 0; i < 3; ++i)
-        customers.append(store.context().create<QBCustomer>(QStringLiteral("Ada %1").arg(i), QStringLiteral("Lovelace")));
-    ASSERT_TRUE(store.context().save());
-
-    const BackupIdMap map = buildIdMap(customers);
-    ASSERT_EQ(map.size(), 3);
+    const std::vector<qint64> dense{3, 1, 2, 5};
+    const std::vector<qint64> sparse{7, 1'000'000, (qint64(1) << 61) + 1};
+    BackupLinks links;
+    links.keep(QBCustomer::entity(), dense);
+    links.keep(QBInventoryItem::entity(), sparse);
     QSet<QString> distinct;
-    for (QBCustomer* customer : customers) {
-        const QString id = map.value(customer->persistentModelID());
-        EXPECT_TRUE(UuidText::parse(id).has_value()) << qPrintable(id);
-        EXPECT_EQ(id, id.toUpper());
-        distinct.insert(id);
+    for (const auto& [entity, storeIds] : {std::pair{&QBCustomer::entity(), dense}, std::pair{&QBInventoryItem::entity(), sparse}}) {
+        for (const qint64 storeId : storeIds) {
+            const std::optional<QString> id = links.idOf(*entity, storeId);
+            ASSERT_TRUE(id.has_value()) << storeId;
+            const std::optional<QUuid> uuid = UuidText::parse(*id);
+            ASSERT_TRUE(uuid.has_value()) << qPrintable(*id);
+            EXPECT_EQ(uuid->variant(), QUuid::DCE) << qPrintable(*id);
+            EXPECT_EQ(*id, id->toUpper());
+            distinct.insert(*id);
+        }
     }
-    EXPECT_EQ(distinct.size(), 3);
-    EXPECT_NE(buildIdMap(customers), map);
+    EXPECT_EQ(distinct.size(), 7);
+    for (const qint64 absent : {qint64(0), qint64(4), qint64(6), qint64(8)})
+        EXPECT_EQ(links.idOf(QBCustomer::entity(), absent), std::nullopt) << absent;
+    EXPECT_EQ(links.idOf(QBInventoryItem::entity(), 8), std::nullopt);
+    EXPECT_EQ(links.to(QBCustomer::entity(), std::nullopt), std::nullopt);
+    EXPECT_EQ(links.idOf(QBCategory::entity(), 1), std::nullopt) << "a type not read";
+
+    BackupLinks nextRun;
+    nextRun.keep(QBCustomer::entity(), dense);
+    EXPECT_NE(nextRun.idOf(QBCustomer::entity(), 1), links.idOf(QBCustomer::entity(), 1));
 }
 
 TEST_F(BackupWritersTest, EmptyStoreGivesEachScopeItsArraysAndCounts)

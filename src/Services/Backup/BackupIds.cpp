@@ -1,4 +1,8 @@
-#include "Services/Backup/BackupIdMap.h"
+#include "Services/Backup/BackupIds.h"
+
+#include "Platform/UuidText.h"
+
+#include <QUuid>
 
 #include <array>
 
