@@ -30,6 +30,8 @@ constexpr int kPushedItems = 10'000;
 constexpr int kPictureItems = 500;
 constexpr int kBigPictureItems = 1000;
 // 95 plain chunks of 100, 25 picture chunks of 20, then the run's pull.
+// The pull may bring pushed records back, as changes since the run's last
+// sync, in pages of 2,000: a step more for each page but the last.
 constexpr int kReplies = 121;
 
 // Cloud sync switched on for one benchmark, its run flags gone after.
@@ -115,8 +117,9 @@ void BM_CloudPush10k(benchmark::State& state)
             state.SkipWithError(pushFailure(result, kPushedItems).c_str());
             break;
         }
-        if (replies != kReplies || !rising || last != 1.0) {
-            state.SkipWithError("the progress did not rise after each reply to 1");
+        if (replies < kReplies || !rising || last != 1.0) {
+            const std::string steps = std::to_string(replies) + " steps for " + std::to_string(kReplies) + " replies";
+            state.SkipWithError(("the progress did not rise after each reply to 1: " + steps).c_str());
             break;
         }
     }
