@@ -119,9 +119,10 @@ constexpr size_t kCheckedStartBytes = size_t(64) << 10;
 
 // What a parser error says when no form of ours is to blame. The parser
 // finds an array or object incomplete wherever a value breaks off, such as
-// a bare word where an element starts, so that says only that the JSON is
-// broken: whether the file ends early is told by its text as a whole
-// (BackupJsonText::endsEarly), as the reading of a file in parts tells it.
+// a bare word where an element starts, and a string unclosed where a
+// backslash outside any string escapes a quote, so either says only that
+// the JSON is broken: whether the file ends early is told by its text as a
+// whole (BackupJsonText::endsEarly), as the reading of a file in parts tells it.
 const char* parserFault(simdjson::error_code error)
 {
     switch (error) {
@@ -129,9 +130,6 @@ const char* parserFault(simdjson::error_code error)
         return kNotUtf8;
     case simdjson::DEPTH_ERROR:
         return kTooDeep;
-    case simdjson::EMPTY:
-    case simdjson::UNCLOSED_STRING:
-        return kEndsEarly;
     default:
         return kNotJson;
     }
