@@ -13,6 +13,9 @@ namespace PendingConflictsSheet {
 QDialog* present(QWidget* parent, ModelContext& context, APISyncService& sync, SyncManager& manager,
                  ToastManager& toasts)
 {
+    // The sheet answers a run's request to show the conflicts, wherever it
+    // opens: the cloud-sync page must not open them again after a cancel.
+    manager.setShowingConflictResolution(false);
     auto hold = std::make_shared<SyncHold>(manager.takeHold());
     auto sheet = std::make_shared<QPointer<QDialog>>();
     QDialog* dialog = ConflictResolutionSheet::present(

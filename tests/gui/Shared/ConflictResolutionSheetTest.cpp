@@ -307,9 +307,11 @@ protected:
 
 TEST_F(PendingConflictsSheetTest, HoldsTheSyncManagerSoNoRunChangesTheConflictsAndCancelLeavesThemWaiting)
 {
+    manager.setShowingConflictResolution(true);
     ConflictResolutionSheet* sheet = present();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(manager.isSyncing());
+    EXPECT_FALSE(manager.showingConflictResolution()) << "the run's request is answered: no page opens it again";
 
     const SyncResult run = QCoro::waitFor(manager.performCloudSync(store.context()));
     EXPECT_EQ(run.summary(), u"Cloud sync failed: Sync already in progress"_s);
