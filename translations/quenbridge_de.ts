@@ -658,10 +658,6 @@
         <translation>fehlt</translation>
     </message>
     <message>
-        <source>the store could not be read</source>
-        <translation>die Daten konnten nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 in %2: %3</translation>
     </message>
@@ -3912,16 +3908,8 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <translation>%1 Artikel importieren</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Preis: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Menge: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Kosten: $%1 → $%2</translation>
     </message>
     <message>
         <source>Price: %1 → %2</source>
@@ -3948,10 +3936,6 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Qty: %1</source>
         <translation>Menge: %1</translation>
-    </message>
-    <message>
-        <source>Cost: $%1</source>
-        <translation>Kosten: $%1</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -4150,10 +4134,6 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     <message>
         <source>Auto-apply failed: </source>
         <translation>Automatische Übernahme fehlgeschlagen: </translation>
-    </message>
-    <message>
-        <source>No Sheet ID configured</source>
-        <translation>Keine Tabellen-ID eingerichtet</translation>
     </message>
     <message>
         <source>Push failed: %1</source>
@@ -7782,6 +7762,10 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
         <source>%1 sync paused: %2 of %3 changes sent</source>
         <translation>%1-Synchronisierung pausiert: %2 von %3 Änderungen gesendet</translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
 </context>
 <context>
     <name>SyncResultRow</name>
@@ -7837,7 +7821,7 @@ Jeweils zu einem zusammenführen? Was eine Kopie verwendet, wechselt zur behalte
     </message>
     <message>
         <source>Syncing...</source>
-        <translation>Synchronisiert...</translation>
+        <translation>Synchronisierung...</translation>
     </message>
     <message>
         <source>Sign in to sync</source>

@@ -658,10 +658,6 @@
         <translation>falta</translation>
     </message>
     <message>
-        <source>the store could not be read</source>
-        <translation>no se pudieron leer los datos</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 en %2: %3</translation>
     </message>
@@ -3912,16 +3908,8 @@ Etiquetas de producción sobrantes: %3
         <translation>Importar %1 artículos</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Precio: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Cant.: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Costo: $%1 → $%2</translation>
     </message>
     <message>
         <source>Price: %1 → %2</source>
@@ -3948,10 +3936,6 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Qty: %1</source>
         <translation>Cant.: %1</translation>
-    </message>
-    <message>
-        <source>Cost: $%1</source>
-        <translation>Costo: $%1</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -4150,10 +4134,6 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>Auto-apply failed: </source>
         <translation>Falló la aplicación automática: </translation>
-    </message>
-    <message>
-        <source>No Sheet ID configured</source>
-        <translation>No hay ID de hoja configurado</translation>
     </message>
     <message>
         <source>Push failed: %1</source>
@@ -7781,6 +7761,10 @@ Etiquetas de producción sobrantes: %3
     <message>
         <source>%1 sync paused: %2 of %3 changes sent</source>
         <translation>Sincronización de %1 en pausa: %2 de %3 cambios enviados</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nube</translation>
     </message>
 </context>
 <context>

@@ -658,10 +658,6 @@
         <translation>manquant</translation>
     </message>
     <message>
-        <source>the store could not be read</source>
-        <translation>les données n’ont pas pu être lues</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 dans %2 : %3</translation>
     </message>
@@ -2089,11 +2085,11 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
     <message>
         <source>%1 — server wins</source>
-        <translation>%1 — le serveur l'emporte</translation>
+        <translation>%1 — le serveur l&apos;emporte</translation>
     </message>
     <message>
         <source>%1 — this machine wins</source>
-        <translation>%1 — cet ordinateur l'emporte</translation>
+        <translation>%1 — cet ordinateur l&apos;emporte</translation>
     </message>
     <message>
         <source>%1 — merged</source>
@@ -2397,7 +2393,7 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Date d'échéance</translation>
+        <translation>Date d&apos;échéance</translation>
     </message>
     <message>
         <source>Date Requested</source>
@@ -2481,7 +2477,7 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
     <message>
         <source>Business Name</source>
-        <translation>Nom de l'entreprise</translation>
+        <translation>Nom de l&apos;entreprise</translation>
     </message>
     <message>
         <source>DBA Name</source>
@@ -2497,7 +2493,7 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
     <message>
         <source>Sender Email</source>
-        <translation>E-mail de l'expéditeur</translation>
+        <translation>E-mail de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -2513,7 +2509,7 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Format d'étiquette</translation>
+        <translation>Format d&apos;étiquette</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3912,16 +3908,8 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
         <translation>Importer %1 articles</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Prix : $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Qté : %1 → %2</translation>
-    </message>
-    <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Coût : $%1 → $%2</translation>
     </message>
     <message>
         <source>Price: %1 → %2</source>
@@ -3948,10 +3936,6 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Qty: %1</source>
         <translation>Qté : %1</translation>
-    </message>
-    <message>
-        <source>Cost: $%1</source>
-        <translation>Coût : $%1</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -4150,10 +4134,6 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>Auto-apply failed: </source>
         <translation>Échec de l&apos;application automatique : </translation>
-    </message>
-    <message>
-        <source>No Sheet ID configured</source>
-        <translation>Aucun identifiant de feuille configuré</translation>
     </message>
     <message>
         <source>Push failed: %1</source>
@@ -7781,6 +7761,10 @@ Fusionner chacune en une seule ? Ce qui utilise une copie passe à celle conserv
     <message>
         <source>%1 sync paused: %2 of %3 changes sent</source>
         <translation>Synchronisation %1 en pause : %2 modifications sur %3 envoyées</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
     </message>
 </context>
 <context>

@@ -658,10 +658,6 @@
         <translation>mancante</translation>
     </message>
     <message>
-        <source>the store could not be read</source>
-        <translation>non è stato possibile leggere i dati</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 in %2: %3</translation>
     </message>
@@ -2337,7 +2333,7 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
     <message>
         <source>Wholesale Item</source>
-        <translation>Articolo all'ingrosso</translation>
+        <translation>Articolo all&apos;ingrosso</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2509,7 +2505,7 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     </message>
     <message>
         <source>Order Number</source>
-        <translation>Numero d'ordine</translation>
+        <translation>Numero d&apos;ordine</translation>
     </message>
     <message>
         <source>Label Size</source>
@@ -3912,16 +3908,8 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
         <translation>Importa %1 articoli</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Prezzo: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Qtà: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Costo: $%1 → $%2</translation>
     </message>
     <message>
         <source>Price: %1 → %2</source>
@@ -3948,10 +3936,6 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Qty: %1</source>
         <translation>Qtà: %1</translation>
-    </message>
-    <message>
-        <source>Cost: $%1</source>
-        <translation>Costo: $%1</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -4150,10 +4134,6 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>Auto-apply failed: </source>
         <translation>Applicazione automatica non riuscita: </translation>
-    </message>
-    <message>
-        <source>No Sheet ID configured</source>
-        <translation>Nessun ID foglio configurato</translation>
     </message>
     <message>
         <source>Push failed: %1</source>
@@ -7781,6 +7761,10 @@ Unire ciascuno in uno solo? Ciò che usa una copia passa a quella conservata, su
     <message>
         <source>%1 sync paused: %2 of %3 changes sent</source>
         <translation>Sincronizzazione %1 in pausa: %2 di %3 modifiche inviate</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
     </message>
 </context>
 <context>

@@ -658,10 +658,6 @@
         <translation>ありません</translation>
     </message>
     <message>
-        <source>the store could not be read</source>
-        <translation>データを読み込めませんでした</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%2 の %1: %3</translation>
     </message>
@@ -3911,16 +3907,8 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
         <translation>%1 件のアイテムをインポート</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>価格: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>数量: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>原価: $%1 → $%2</translation>
     </message>
     <message>
         <source>Price: %1 → %2</source>
@@ -3947,10 +3935,6 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Qty: %1</source>
         <translation>数量: %1</translation>
-    </message>
-    <message>
-        <source>Cost: $%1</source>
-        <translation>原価: $%1</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -4149,10 +4133,6 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>Auto-apply failed: </source>
         <translation>自動反映に失敗しました: </translation>
-    </message>
-    <message>
-        <source>No Sheet ID configured</source>
-        <translation>シート ID が設定されていません</translation>
     </message>
     <message>
         <source>Push failed: %1</source>
@@ -7780,6 +7760,10 @@ Merge each into one? Whatever uses a copy moves to the one kept, on every machin
     <message>
         <source>%1 sync paused: %2 of %3 changes sent</source>
         <translation>%1 の同期を一時停止しました: %3 件中 %2 件の変更を送信済み</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
     </message>
 </context>
 <context>
