@@ -28,6 +28,15 @@ void BackupRecordReader::finish()
         m_progress(m_total, m_total);
 }
 
+std::vector<qint64> BackupRecordReader::storeIdsOf(const ValueRows& rows)
+{
+    std::vector<qint64> storeIds;
+    storeIds.reserve(size_t(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        storeIds.push_back(rows.id(row));
+    return storeIds;
+}
+
 QString BackupRecordReader::ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const
 {
     switch (ownId) {

@@ -81,10 +81,7 @@ public:
             Result<ValueRows> ids = working.fetchValuesAfter(page, {}, after);
             if (!ids)
                 return ids.error();
-            std::vector<qint64> storeIds;
-            storeIds.reserve(size_t(ids.value().size()));
-            for (qsizetype row = 0; row < ids.value().size(); ++row)
-                storeIds.push_back(ids.value().id(row));
+            const std::vector<qint64> storeIds = storeIdsOf(ids.value());
             working.prefetch(entity, storeIds);
             for (const qint64 storeId : storeIds) {
                 const Record* record = working.template object<Record>(storeId);
@@ -170,13 +167,11 @@ private:
         const Result<ValueRows> ids = working.template fetchValues<Record>({}, {});
         if (!ids)
             return ids.error();
-        std::vector<qint64> storeIds;
-        storeIds.reserve(size_t(ids.value().size()));
-        for (qsizetype row = 0; row < ids.value().size(); ++row)
-            storeIds.push_back(ids.value().id(row));
-        m_links.keep(Record::entity(), std::move(storeIds));
+        m_links.keep(Record::entity(), storeIdsOf(ids.value()));
         return {};
     }
+
+    static std::vector<qint64> storeIdsOf(const ValueRows& rows);
 
     QString ownIdOf(const EntityDescriptor& entity, qint64 storeId, BackupOwnId ownId) const;
     void advance(qint64 records = 1);

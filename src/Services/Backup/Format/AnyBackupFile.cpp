@@ -1,6 +1,8 @@
 #include "Services/Backup/Format/AnyBackupFile.h"
 
 #include "Services/Backup/Format/Json/BackupJson.h"
+#include "Services/Backup/Format/Json/BackupOutline.h"
+#include "Services/Backup/Format/Json/BackupTextSource.h"
 
 #include <QThreadPool>
 
@@ -93,7 +95,22 @@ Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype r
 
 Result<AnyBackupFile> decodeInOrder(BackupScope scope, QByteArrayView text, qsizetype readableAfterText)
 {
-    return decodeBackupOfScope(scope, text, readableAfterText, true);
+    Result<AnyBackupFile> read = decodeBackupOfScope(scope, text, readableAfterText, true);
+    if (read || !BackupError::isInvalidFile(read.error()))
+        return read;
+    // A fault of the JSON itself is named as the reading of the file in
+    // parts names it: the parser, given the whole broken text at once, meets
+    // it wherever its reading of that text leads (a backslash outside any
+    // string turns which quotes open strings), while the parts are read
+    // from the outline of the text, the true structure up to the fault.
+    const BackupTextSource source = BackupTextSource::ofText(text);
+    BackupOutline outline;
+    BackupFault startFault;
+    if (!BackupJsonDocument::outline(source, BackupJsonDocument::kPartBytes, outline, startFault))
+        return BackupError::invalidFile(startFault.message());
+    if (const Result<void> checked = checkInOrder(scope, source, outline); !checked)
+        return checked.error();
+    return read;
 }
 
 Result<std::unique_ptr<AnyBackupFile>> decodeOutlined(BackupScope scope, const BackupTextSource& source,
