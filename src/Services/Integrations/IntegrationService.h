@@ -712,6 +712,11 @@ public:
     QCoro::Task<ProviderResult<bool>> pushSquareItemCount(QString baseURL, QString token, QString location,
                                                           const QBInventoryItem& item, QString variationId,
                                                           std::optional<qint64> baseline, QStringList& warnings);
+    // For each change whose answer never came, or was a failure, whether
+    // Square holds its count all the same: a set carried out before its
+    // answer was lost. Sending the change again over it would count it twice.
+    QCoro::Task<QList<bool>> squareCountsHeld(QString baseURL, QString token, QString location,
+                                              QList<SquareInventoryChange> changes);
     // "Stock counts could not be read: <reason>; no stock was sent".
     static QString stockCountsUnread(const QString& reason);
     // A failure comes back as "Set inventory count failed: …", with the HTTP

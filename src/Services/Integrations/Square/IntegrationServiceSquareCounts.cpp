@@ -102,14 +102,43 @@ IntegrationService::pushSquareCounts(QString baseURL, QString token, QString loc
         counted.append(count.item);
     }
     const SquareCountsSent answers = co_await sendSquareInventoryCounts(baseURL, token, changes);
-    sent.errors.append(answers.messages);
+    QList<bool> taken = answers.accepted;
+    taken.resize(changes.size());
+    QList<SquareInventoryChange> unanswered;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        if (!taken[i])
+            unanswered.append(changes[i]);
+    }
+    const QList<bool> heldAnyway = co_await squareCountsHeld(baseURL, token, location, unanswered);
+    for (qsizetype i = 0, next = 0; i < changes.size(); ++i) {
+        if (!taken[i])
+            taken[i] = heldAnyway.value(next++);
+    }
+    if (heldAnyway.contains(false))
+        sent.errors.append(answers.messages);
     // A count Square did not take leaves the baseline where it was: the
     // change here is still to be sent.
     for (qsizetype i = 0; i < counted.size(); ++i) {
-        if (answers.accepted.value(i))
+        if (taken[i])
             counted[i]->setLastSquareSyncedQty(counted[i]->quantity());
     }
     co_return sent;
+}
+
+QCoro::Task<QList<bool>> IntegrationService::squareCountsHeld(QString baseURL, QString token, QString location,
+                                                             QList<SquareInventoryChange> changes)
+{
+    QList<bool> held;
+    if (changes.isEmpty())
+        co_return held;
+    QStringList variationIds;
+    for (const SquareInventoryChange& change : std::as_const(changes))
+        variationIds.append(change.variationId);
+    const ProviderResult<QMap<QString, Decimal>> read =
+        co_await fetchSquareStockCounts(baseURL, token, variationIds, location);
+    for (const SquareInventoryChange& change : std::as_const(changes))
+        held.append(read && read.value().value(change.variationId) == Decimal(change.quantity));
+    co_return held;
 }
 
 QCoro::Task<ProviderResult<bool>> IntegrationService::pushSquareItemCount(QString baseURL, QString token,
@@ -135,8 +164,13 @@ QCoro::Task<ProviderResult<bool>> IntegrationService::pushSquareItemCount(QStrin
         co_return false;
     const ProviderResult<std::monostate> counted =
         co_await setSquareInventoryCount(baseURL, token, variationId, location, *toSet.count);
-    if (!counted)
-        co_return counted.error();
+    if (!counted) {
+        QList<SquareInventoryChange> sent;
+        sent.append(SquareInventoryChange{variationId, location, *toSet.count});
+        const QList<bool> heldAnyway = co_await squareCountsHeld(baseURL, token, location, sent);
+        if (!heldAnyway.value(0))
+            co_return counted.error();
+    }
     co_return true;
 }
 

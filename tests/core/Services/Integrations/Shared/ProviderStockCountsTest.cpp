@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shared/ProviderRequestPolicy.h"
 #include "Services/Integrations/Shared/ProviderStockChange.h"
 
 #include "FakeShopify.h"
@@ -227,6 +228,31 @@ TEST_F(ProviderStockCountsTest, ALocalSaleAndAProviderSaleBetweenTwoSyncsBothCou
     // moved, read it and sent once more.
     EXPECT_EQ(shopify.requestsOf(u"inventorySetQuantities"_s), 4);
     EXPECT_EQ(shopify.requestsOf(u"inventoryItem"_s), 2);
+}
+
+// Square took the count, but no answer to it ever came: Square's count,
+// read again, says it went through, so the change here is not sent twice,
+// by the batch push or the single-item one.
+TEST_F(ProviderStockCountsTest, ASquareCountTakenWhoseAnswersWereLostIsNotSentAgain)
+{
+    for (const bool single : {false, true}) {
+        const QString name = single ? u"single"_s : u"batch"_s;
+        SCOPED_TRACE(name.toStdString());
+        const Listing listing = sold(name, 10, {u"square"_s});
+        moveHere(name, -2);
+        square.fail(FakeSquare::Endpoint::ChangeInventory, {FakeSquare::Fault::Kind::AppliedThenDropped});
+        for (int attempt = 0; attempt < ProviderRequestPolicy::kMaxRetries; ++attempt)
+            square.fail(FakeSquare::Endpoint::ChangeInventory, {FakeSquare::Fault::Kind::ServerError});
+
+        const SyncResult pushed = single ? pushItem(name, u"square"_s) : push(u"square"_s);
+        EXPECT_TRUE(pushed.success) << pushed.summary().toStdString();
+        EXPECT_EQ(atSquare(listing), u"8"_s);
+        EXPECT_EQ(stored(name)->lastSquareSyncedQty(), 8);
+
+        ASSERT_TRUE(push(u"square"_s).success);
+        EXPECT_EQ(atSquare(listing), u"8"_s) << "the two sold here are taken off once";
+        EXPECT_EQ(square.countWrites(listing.squareVariation, u"L1"_s), 1);
+    }
 }
 
 // Oversold at the provider: −3 comes in as −3, a push without a change
