@@ -189,7 +189,9 @@ std::optional<int> APISyncService::mergePulled(Run& run, const QList<const Serve
                     if (only && !only(change))
                         continue;
                     (this->*type.apply)(change, pageContext);
-                    m_awaitingServerVersion[change.entity].remove(change.serverId);
+                    if (const auto awaited = m_awaitingServerVersion.find(change.entity);
+                        awaited != m_awaitingServerVersion.end())
+                        awaited->remove(change.serverId);
                     ++dispatched;
                     if (isOwnChangeComingBack(run, change))
                         ++ownComingBack;
