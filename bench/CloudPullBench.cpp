@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 // A cloud sync that pulls 10,000 server changes of five record types (new
@@ -138,6 +139,8 @@ BENCHMARK(BM_CloudPull10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 // (100,000 items, 1M stock movements, pictures and links in its proportions),
 // made by the fake as its reply goes out. Each must stay under 1 GB peak
 // resident, and the larger take at most 11 times as long as the smaller.
+// `cpu_us_per_record` is the pulling side's processor time a record pulled:
+// the same at every size when the pull is linear in records.
 void BM_CloudPullWholeShop(benchmark::State& state)
 {
     const int items = int(state.range(0));
@@ -151,7 +154,10 @@ void BM_CloudPullWholeShop(benchmark::State& state)
         auto container = BenchStores::openStore(BenchStores::freshPath());
         state.ResumeTiming();
         const HeapProbe probe;
+        const std::clock_t processorBefore = std::clock();
         const SyncResult result = QCoro::waitFor(backend.sync().performSync(container->mainContext()));
+        const double processorSeconds = double(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+        state.counters["cpu_us_per_record"] = processorSeconds * 1e6 / std::max(1, expected);
         peakGrowthMB = std::max(peakGrowthMB, probe.peakGrowthMB());
         peakResidentMB = std::max(peakResidentMB, HeapProbe::peakResidentMB());
         state.PauseTiming();
@@ -173,6 +179,11 @@ void BM_CloudPullWholeShop(benchmark::State& state)
     state.counters["peak_growth_MB"] = peakGrowthMB;
     state.counters["peak_resident_MB"] = peakResidentMB;
 }
-BENCHMARK(BM_CloudPullWholeShop)->Arg(10'000)->Arg(ShopFixture::kItems)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CloudPullWholeShop)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(ShopFixture::kItems)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kItems = 1000;
 constexpr double kBucketSize = 2000;
 constexpr double kRestoreRate = 1000;
 
@@ -31,12 +30,12 @@ struct PushBenchShop {
         shopify.addLocation({0, QStringLiteral("Workshop"), true});
     }
 
-    // 1,000 flagged items: half linked to variants the shop has, half new to it.
-    void stockHalfLinked()
+    // `items` flagged items: half linked to variants the shop has, half new to it.
+    void stockHalfLinked(int items)
     {
         ModelContext& context = container->mainContext();
         QHash<qint64, QBInventoryItem*> linked;
-        for (int index = 0; index < kItems; ++index) {
+        for (int index = 0; index < items; ++index) {
             const QString sku = QStringLiteral("SKU-") + QString::number(index);
             auto* item = context.create<QBInventoryItem>(QStringLiteral("Item ") + QString::number(index), sku,
                                                          index % 23, Decimal(1), 0, 0);
@@ -66,19 +65,21 @@ struct PushBenchShop {
     ShopifyBenchService integration{shopify, *container};
 };
 
-// One push of 1,000 flagged items against a store whose bucket holds 2,000
-// points and restores 1,000 a second, 10 points a mutation. Its pace is the
-// bucket's: nothing may be throttled (no THROTTLED reply, no 429), and the
-// run may take at most 10% longer than the bucket allows,
+// One push of `items` flagged items against a store whose bucket holds
+// 2,000 points and restores 1,000 a second, 10 points a mutation. Its pace
+// is the bucket's: nothing may be throttled (no THROTTLED reply, no 429),
+// and the run may take at most 10% longer than the bucket allows,
 // (points spent - 2,000) / 1,000 s. `over_bound` is that ratio less 1.
-void BM_ShopifyPush1000(benchmark::State& state)
+// 10,000 items take about four minutes.
+void BM_ShopifyPush(benchmark::State& state)
 {
+    const int items = int(state.range(0));
     double seconds = 0;
     double bound = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PushBenchShop shop(BenchStores::freshPath(), kBucketSize, kRestoreRate);
-        shop.stockHalfLinked();
+        shop.stockHalfLinked(items);
         QElapsedTimer timer;
         timer.start();
         state.ResumeTiming();
@@ -86,18 +87,19 @@ void BM_ShopifyPush1000(benchmark::State& state)
         state.PauseTiming();
         seconds = double(timer.elapsed()) / 1000.0;
         bound = std::max(0.0, (shop.shopify.pointsSpent() - kBucketSize) / kRestoreRate);
-        if (!result.success || result.itemsPushed != kItems)
+        if (!result.success || result.itemsPushed != items)
             state.SkipWithError(result.summary().toStdString().c_str());
         else if (shop.shopify.throttledCount() > 0)
             state.SkipWithError("the store throttled the push");
         state.counters["throttled"] = shop.shopify.throttledCount();
+        state.counters["requests"] = double(shop.shopify.graphQLRequests().size());
         state.ResumeTiming();
     }
     state.counters["run_s"] = seconds;
     state.counters["bound_s"] = bound;
     state.counters["over_bound"] = bound > 0 ? seconds / bound - 1.0 : 0.0;
 }
-BENCHMARK(BM_ShopifyPush1000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ShopifyPush)->Arg(1000)->Arg(10'000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // The shared 100,000-item shop's push: its Shopify items (imports standing
 // for local items, one in 89) go to a store that holds none of them, and

@@ -235,6 +235,40 @@ Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const Q
     return run(sql, entity, bound, above, row);
 }
 
+Result<void> RowStatements::selectFieldsInIdRange(const EntityDescriptor& entity, const QList<int>& fields,
+                                                  qint64 afterId, qint64 lastId,
+                                                  const std::function<void(sqlite3_stmt*)>& row)
+{
+    const QString id = quoted(StoreNames::primaryKey());
+    auto prepared = m_connection.prepare(fieldSelectList(entity, fields) + u" WHERE " + id + u" > ? AND " + id
+                                         + u" <= ? ORDER BY " + id);
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    sqlite3_bind_int64(statement, 1, afterId);
+    sqlite3_bind_int64(statement, 2, lastId);
+    return stepRows(statement, entity, row);
+}
+
+Result<std::optional<std::pair<qint64, qint64>>> RowStatements::storedIdSpan(const EntityDescriptor& entity)
+{
+    const QString id = quoted(StoreNames::primaryKey());
+    const QString table = quoted(entity.name());
+    // Each in a query of its own: SQLite finds a lone min() or max() at the
+    // end of the table's tree, but scans the whole table for the two together.
+    std::optional<std::pair<qint64, qint64>> span;
+    auto read = run(u"SELECT (SELECT min(" + id + u") FROM " + table + u"), (SELECT max(" + id + u") FROM " + table
+                        + u')',
+                    entity, {}, 0,
+                    [&span](sqlite3_stmt* row) {
+                        if (sqlite3_column_type(row, 0) != SQLITE_NULL)
+                            span.emplace(sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1));
+                    });
+    if (!read)
+        return read.error();
+    return span;
+}
+
 Result<qint64> RowStatements::count(const EntityDescriptor& entity, const FieldConditions& conditions)
 {
     QList<const FieldCondition*> bound;

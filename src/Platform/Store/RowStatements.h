@@ -46,6 +46,12 @@ public:
                               const FieldConditions& conditions, const SortFields& order, int limit, bool scanTable,
                               const std::function<void(sqlite3_stmt*)>& row,
                               std::optional<qint64> afterId = std::nullopt);
+    // Column 0 the store id, column i + 1 the stored value of fields[i],
+    // for the rows whose id is above `afterId` and at most `lastId`, by id.
+    Result<void> selectFieldsInIdRange(const EntityDescriptor& entity, const QList<int>& fields, qint64 afterId,
+                                       qint64 lastId, const std::function<void(sqlite3_stmt*)>& row);
+    // The lowest and highest stored id; none for an empty table.
+    Result<std::optional<std::pair<qint64, qint64>>> storedIdSpan(const EntityDescriptor& entity);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
     // Whether the table holds a row, read without counting them all.

@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/ParallelValueBlocks.h"
 #include "Services/Backup/BackupIds.h"
 #include "Services/Backup/BackupLinks.h"
 
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -100,7 +102,9 @@ public:
     // block of rows at a time without building a record each. `fields` are
     // read in the order given; `fill` moves the values of one row, with its
     // own id, into a new form in its place in the list, looking links up in
-    // the maps made so far.
+    // the maps made so far. From a store file, blocks are read on several
+    // threads at once (ParallelValueBlocks): `fill` may run on any of them,
+    // and reads nothing but what it is given.
     template <typename Record, typename Form, typename Fill>
     Result<void> readValues(QList<Form>& forms, BackupOwnId ownId, QList<int> fields, Fill fill)
     {
@@ -109,6 +113,8 @@ public:
             if (Result<void> mapped = mapRecordsOf<Record>(); !mapped)
                 return mapped;
         }
+        if (ParallelValueBlocks::available(m_container))
+            return readValuesInParallel<Record>(forms, ownId, fields, fill);
         bool stopped = false;
         ModelContext working(m_container);
         const Result<void> read = working.template streamValueBlocks<Record>(
@@ -119,6 +125,43 @@ public:
                     fill(forms.emplaceBack(), block, row, ownIdOf(entity, block.id(row), ownId), m_links);
                 advance(block.size());
                 stopped = !drained();
+            });
+        if (!read)
+            return read;
+        return stopped ? writingStopped() : Result<void>::success();
+    }
+
+    // readValues() with the blocks read and their forms made on several
+    // threads; each block's forms join the list in the store's order.
+    template <typename Record, typename Form, typename Fill>
+    Result<void> readValuesInParallel(QList<Form>& forms, BackupOwnId ownId, const QList<int>& fields, Fill& fill)
+    {
+        const EntityDescriptor& entity = Record::entity();
+        std::array<QList<Form>, ParallelValueBlocks::kBlocksInFlight> made;
+        const auto slot = [&made](qsizetype block) -> QList<Form>& {
+            return made[size_t(block % ParallelValueBlocks::kBlocksInFlight)];
+        };
+        bool stopped = false;
+        const Result<void> read = ParallelValueBlocks::read(
+            m_container, entity, fields,
+            [&](ValueRows&& block, qsizetype index) {
+                QList<Form>& blockForms = slot(index);
+                blockForms.reserve(block.size());
+                for (qsizetype row = 0; row < block.size(); ++row)
+                    fill(blockForms.emplaceBack(), block, row, ownIdOf(entity, block.id(row), ownId), m_links);
+            },
+            [&](qsizetype index) {
+                QList<Form> blockForms = std::exchange(slot(index), {});
+                const qsizetype count = blockForms.size();
+                // The drain has emptied the list: taking the block's whole
+                // saves moving each form.
+                if (forms.isEmpty())
+                    forms.swap(blockForms);
+                else
+                    forms.append(std::move(blockForms));
+                advance(count);
+                stopped = !drained();
+                return !stopped;
             });
         if (!read)
             return read;

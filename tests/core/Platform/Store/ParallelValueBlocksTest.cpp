@@ -1,0 +1,96 @@
+#include "StoreTestTypes.h"
+#include "TempStore.h"
+
+#include "Platform/Store/ParallelValueBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct ReadRow {
+    qint64 id = 0;
+    qint64 count = 0;
+    QString title;
+    bool operator==(const ReadRow&) const = default;
+};
+
+// Records spanning several blocks of ids, with a gap wider than a block
+// where records were removed: some blocks hold nothing.
+class ParallelValueBlocksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModelContext& context = store.context();
+        std::vector<TestRecord*> made;
+        for (int i = 0; i < 9000; ++i) {
+            auto* record = context.create<TestRecord>();
+            record->setValue(TestRecord::Count, qint64(i));
+            record->setValue(TestRecord::Title, QStringLiteral("Record %1").arg(i));
+            made.push_back(record);
+        }
+        ASSERT_TRUE(context.save().ok());
+        for (int i = 2100; i < 6500; ++i)
+            context.remove(made[size_t(i)]);
+        ASSERT_TRUE(context.save().ok());
+        for (const TestRecord* record : context.fetch<TestRecord>().value())
+            stored.push_back({record->persistentModelID().id, record->integer(TestRecord::Count),
+                              record->text(TestRecord::Title)});
+        std::sort(stored.begin(), stored.end(), [](const ReadRow& a, const ReadRow& b) { return a.id < b.id; });
+    }
+
+    // Reads the records' count and title, taking blocks until `stopAfter` were taken.
+    Result<void> read(std::vector<ReadRow>& taken, qsizetype stopAfter = -1)
+    {
+        std::array<std::vector<ReadRow>, ParallelValueBlocks::kBlocksInFlight> slots;
+        nextBlock = 0;
+        return ParallelValueBlocks::read(
+            store.container(), TestRecord::entity(), {TestRecord::Count, TestRecord::Title},
+            [&](ValueRows&& rows, qsizetype block) {
+                std::vector<ReadRow>& slot = slots[size_t(block % ParallelValueBlocks::kBlocksInFlight)];
+                for (qsizetype row = 0; row < rows.size(); ++row)
+                    slot.push_back({rows.id(row), rows.get<qint64>(row, 0), rows.get<QString>(row, 1)});
+            },
+            [&](qsizetype block) {
+                EXPECT_EQ(block, nextBlock++) << "blocks are handed over in order";
+                std::vector<ReadRow>& slot = slots[size_t(block % ParallelValueBlocks::kBlocksInFlight)];
+                taken.insert(taken.end(), slot.begin(), slot.end());
+                slot.clear();
+                return block + 1 != stopAfter;
+            });
+    }
+
+    TempStore store{testSchema()};
+    std::vector<ReadRow> stored;
+    qsizetype nextBlock = 0;
+};
+
+TEST_F(ParallelValueBlocksTest, EveryStoredRowIsHandedOverOnceInIdOrderWithItsValues)
+{
+    ASSERT_TRUE(ParallelValueBlocks::available(store.container()));
+    std::vector<ReadRow> taken;
+    ASSERT_TRUE(read(taken).ok());
+    EXPECT_EQ(taken.size(), size_t(4600));
+    EXPECT_EQ(taken, stored);
+    EXPECT_GT(nextBlock, 3) << "the rows span several blocks";
+}
+
+TEST_F(ParallelValueBlocksTest, ATakerThatStopsEndsTheReadingWithoutError)
+{
+    std::vector<ReadRow> taken;
+    ASSERT_TRUE(read(taken, 1).ok());
+    EXPECT_EQ(nextBlock, 1);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.back(), stored[taken.size() - 1]);
+}
+
+TEST(ParallelValueBlocks, AStoreHeldOnlyInMemoryIsNotReadThisWay)
+{
+    auto container = ModelContainer::open(testSchema(), StoreConfiguration::memoryOnly());
+    ASSERT_TRUE(container.ok());
+    EXPECT_FALSE(ParallelValueBlocks::available(*container.value()));
+}
+
+}
