@@ -139,20 +139,27 @@ Result<void> read(const ModelContainer& container, const EntityDescriptor& entit
                   const Convert& convert, const Take& take)
 {
     std::vector<std::unique_ptr<SqliteConnection>> connections;
-    for (int reader = 0; reader < readerCount(); ++reader) {
+    const auto openConnection = [&]() -> Result<void> {
         auto opened = SqliteConnection::open(container.configuration().path, {false, true, false});
         if (!opened)
             return opened.error();
         connections.push_back(std::move(opened).value());
-    }
-    RowStatements first(*connections.front());
-    const auto span = first.storedIdSpan(entity);
+        return {};
+    };
+    if (Result<void> opened = openConnection(); !opened)
+        return opened;
+    const auto span = RowStatements(*connections.front()).storedIdSpan(entity);
     if (!span)
         return span.error();
     if (!span.value())
         return {};
     const auto [lowest, highest] = *span.value();
     Blocks blocks(lowest, qsizetype((highest - lowest) / kBlockIds + 1));
+    // A type of few blocks needs no more readers than it has blocks.
+    while (qsizetype(connections.size()) < std::min<qsizetype>(readerCount(), blocks.count())) {
+        if (Result<void> opened = openConnection(); !opened)
+            return opened;
+    }
     std::vector<std::thread> readers;
     for (const auto& connection : connections)
         readers.emplace_back([&, raw = connection.get()] { readBlocks(*raw, entity, fields, blocks, convert); });
