@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,27 +20,43 @@ namespace ParallelValueBlocks {
 
 namespace {
 
-// Ids a block spans: with ids dense, as a store hands them out, a block
-// of rows is about as large as a page of the sequential reading.
-constexpr qint64 kBlockIds = 2048;
+// Rows a block holds, the last one of the type excepted: as many as a page
+// of the sequential reading.
+constexpr qint64 kBlockRows = 2048;
 
-// What the reading threads and the taker share.
+// The rows whose id is above `afterId` and at most `lastId`.
+struct IdRange {
+    qsizetype block = 0;
+    qint64 afterId = 0;
+    qint64 lastId = 0;
+};
+
+// What the reading threads and the taker share. Blocks are counted in
+// rows, not spans of ids, so that ids far apart (records removed, or a
+// row written by hand) cost nothing: a reader claiming a block first finds
+// where it ends, under the lock, through a connection kept for that.
 class Blocks {
 public:
-    Blocks(qint64 firstId, qsizetype count) : m_firstId(firstId), m_count(count) {}
-
-    qsizetype count() const { return m_count; }
-    qint64 afterIdOf(qsizetype block) const { return m_firstId - 1 + qint64(block) * kBlockIds; }
+    Blocks(const EntityDescriptor& entity, SqliteConnection& bounds) : m_entity(entity), m_bounds(bounds) {}
 
     // The next block for a reader; none once all are claimed or the
     // reading stopped. Waits while the block would run too far ahead.
-    std::optional<qsizetype> claim()
+    std::optional<IdRange> claim()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_stopped || m_next >= m_count || m_next < m_taken + kBlocksInFlight; });
-        if (m_stopped || m_next >= m_count)
+        m_changed.wait(lock, [&] { return m_stopped || m_count || m_next < m_taken + kBlocksInFlight; });
+        if (m_stopped || m_count)
             return std::nullopt;
-        return m_next++;
+        const Result<std::optional<qint64>> end = m_bounds.idAfterRows(m_entity, m_nextAfter, kBlockRows);
+        if (!end) {
+            failLocked(end.error());
+            return std::nullopt;
+        }
+        IdRange range{m_next++, m_nextAfter, end.value().value_or(std::numeric_limits<qint64>::max())};
+        if (!end.value())
+            m_count = m_next;
+        m_nextAfter = range.lastId;
+        return range;
     }
     void converted(qsizetype block)
     {
@@ -50,17 +67,15 @@ public:
     void fail(Error error)
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_error)
-            m_error = std::move(error);
-        m_stopped = true;
-        m_changed.notify_all();
+        failLocked(std::move(error));
     }
-    // Waits for the block's conversion; false when the reading failed.
+    // Waits for the block's conversion; false when the reading failed or
+    // the block is past the last.
     bool waitFor(qsizetype block)
     {
         std::unique_lock lock(m_mutex);
         bool& ready = m_ready[size_t(block % kBlocksInFlight)];
-        m_changed.wait(lock, [&] { return ready || m_error.has_value(); });
+        m_changed.wait(lock, [&] { return ready || m_error || (m_count && block >= *m_count); });
         if (!ready)
             return false;
         ready = false;
@@ -85,11 +100,22 @@ public:
     }
 
 private:
-    const qint64 m_firstId;
-    const qsizetype m_count;
+    void failLocked(Error error)
+    {
+        if (!m_error)
+            m_error = std::move(error);
+        m_stopped = true;
+        m_changed.notify_all();
+    }
+
+    const EntityDescriptor& m_entity;
+    RowStatements m_bounds;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     qsizetype m_next = 0;
+    qint64 m_nextAfter = 0;
+    // Known once the last block is claimed.
+    std::optional<qsizetype> m_count;
     qsizetype m_taken = 0;
     bool m_ready[kBlocksInFlight] = {};
     bool m_stopped = false;
@@ -100,13 +126,12 @@ void readBlocks(SqliteConnection& connection, const EntityDescriptor& entity, co
                 Blocks& blocks, const Convert& convert)
 {
     RowStatements statements(connection);
-    while (const std::optional<qsizetype> block = blocks.claim()) {
+    while (const std::optional<IdRange> range = blocks.claim()) {
         ValueRows rows(entity, fields);
-        rows.reserve(qsizetype(kBlockIds));
+        rows.reserve(qsizetype(kBlockRows));
         RowCodec::TextReuse reuse;
-        const qint64 after = blocks.afterIdOf(*block);
-        const Result<void> read =
-            statements.selectFieldsInIdRange(entity, fields, after, after + kBlockIds, [&](sqlite3_stmt* statement) {
+        const Result<void> read = statements.selectFieldsInIdRange(
+            entity, fields, range->afterId, range->lastId, [&](sqlite3_stmt* statement) {
                 rows.appendRow(sqlite3_column_int64(statement, 0));
                 for (qsizetype c = 0; c < fields.size(); ++c)
                     RowCodec::readInto(statement, int(c) + 1, entity.field(fields[c]), rows, c, &reuse);
@@ -115,8 +140,8 @@ void readBlocks(SqliteConnection& connection, const EntityDescriptor& entity, co
             blocks.fail(read.error());
             return;
         }
-        convert(std::move(rows), *block);
-        blocks.converted(*block);
+        convert(std::move(rows), range->block);
+        blocks.converted(range->block);
     }
 }
 
@@ -126,6 +151,11 @@ int readerCount()
     // each reading the same file.
     constexpr int kMostReaders = 4;
     return std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders);
+}
+
+Result<std::unique_ptr<SqliteConnection>> openReading(const ModelContainer& container)
+{
+    return SqliteConnection::open(container.configuration().path, {false, true, false});
 }
 
 }
@@ -138,34 +168,21 @@ bool available(const ModelContainer& container)
 Result<void> read(const ModelContainer& container, const EntityDescriptor& entity, const QList<int>& fields,
                   const Convert& convert, const Take& take)
 {
+    auto bounds = openReading(container);
+    if (!bounds)
+        return bounds.error();
     std::vector<std::unique_ptr<SqliteConnection>> connections;
-    const auto openConnection = [&]() -> Result<void> {
-        auto opened = SqliteConnection::open(container.configuration().path, {false, true, false});
+    for (int reader = 0; reader < readerCount(); ++reader) {
+        auto opened = openReading(container);
         if (!opened)
             return opened.error();
         connections.push_back(std::move(opened).value());
-        return {};
-    };
-    if (Result<void> opened = openConnection(); !opened)
-        return opened;
-    const auto span = RowStatements(*connections.front()).storedIdSpan(entity);
-    if (!span)
-        return span.error();
-    if (!span.value())
-        return {};
-    const auto [lowest, highest] = *span.value();
-    Blocks blocks(lowest, qsizetype((highest - lowest) / kBlockIds + 1));
-    // A type of few blocks needs no more readers than it has blocks.
-    while (qsizetype(connections.size()) < std::min<qsizetype>(readerCount(), blocks.count())) {
-        if (Result<void> opened = openConnection(); !opened)
-            return opened;
     }
+    Blocks blocks(entity, *bounds.value());
     std::vector<std::thread> readers;
     for (const auto& connection : connections)
         readers.emplace_back([&, raw = connection.get()] { readBlocks(*raw, entity, fields, blocks, convert); });
-    for (qsizetype block = 0; block < blocks.count(); ++block) {
-        if (!blocks.waitFor(block))
-            break;
+    for (qsizetype block = 0; blocks.waitFor(block); ++block) {
         const bool goOn = take(block);
         blocks.taken(block);
         if (!goOn)

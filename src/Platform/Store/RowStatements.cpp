@@ -250,23 +250,22 @@ Result<void> RowStatements::selectFieldsInIdRange(const EntityDescriptor& entity
     return stepRows(statement, entity, row);
 }
 
-Result<std::optional<std::pair<qint64, qint64>>> RowStatements::storedIdSpan(const EntityDescriptor& entity)
+Result<std::optional<qint64>> RowStatements::idAfterRows(const EntityDescriptor& entity, qint64 afterId,
+                                                         qint64 rows)
 {
     const QString id = quoted(StoreNames::primaryKey());
-    const QString table = quoted(entity.name());
-    // Each in a query of its own: SQLite finds a lone min() or max() at the
-    // end of the table's tree, but scans the whole table for the two together.
-    std::optional<std::pair<qint64, qint64>> span;
-    auto read = run(u"SELECT (SELECT min(" + id + u") FROM " + table + u"), (SELECT max(" + id + u") FROM " + table
-                        + u')',
-                    entity, {}, 0,
-                    [&span](sqlite3_stmt* row) {
-                        if (sqlite3_column_type(row, 0) != SQLITE_NULL)
-                            span.emplace(sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1));
-                    });
+    auto prepared = m_connection.prepare(u"SELECT " + id + u" FROM " + quoted(entity.name()) + u" WHERE " + id
+                                         + u" > ? ORDER BY " + id + u" LIMIT 1 OFFSET ?");
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    sqlite3_bind_int64(statement, 1, afterId);
+    sqlite3_bind_int64(statement, 2, rows - 1);
+    std::optional<qint64> found;
+    auto read = stepRows(statement, entity, [&found](sqlite3_stmt* row) { found = sqlite3_column_int64(row, 0); });
     if (!read)
         return read.error();
-    return span;
+    return found;
 }
 
 Result<qint64> RowStatements::count(const EntityDescriptor& entity, const FieldConditions& conditions)

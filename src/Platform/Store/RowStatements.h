@@ -50,8 +50,9 @@ public:
     // for the rows whose id is above `afterId` and at most `lastId`, by id.
     Result<void> selectFieldsInIdRange(const EntityDescriptor& entity, const QList<int>& fields, qint64 afterId,
                                        qint64 lastId, const std::function<void(sqlite3_stmt*)>& row);
-    // The lowest and highest stored id; none for an empty table.
-    Result<std::optional<std::pair<qint64, qint64>>> storedIdSpan(const EntityDescriptor& entity);
+    // The id of the `rows`-th stored row above `afterId`, by id; none when
+    // fewer rows are left.
+    Result<std::optional<qint64>> idAfterRows(const EntityDescriptor& entity, qint64 afterId, qint64 rows);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
     // Whether the table holds a row, read without counting them all.

@@ -1,3 +1,4 @@
+#include "StoreFiles.h"
 #include "StoreTestTypes.h"
 #include "TempStore.h"
 
@@ -17,8 +18,9 @@ struct ReadRow {
     bool operator==(const ReadRow&) const = default;
 };
 
-// Records spanning several blocks of ids, with a gap wider than a block
-// where records were removed: some blocks hold nothing.
+// Records spanning several blocks, with a gap wider than a block where
+// records were removed, and one whose id lies far above the rest, as a
+// row written by hand may: none of it may cost a block.
 class ParallelValueBlocksTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +37,10 @@ protected:
         for (int i = 2100; i < 6500; ++i)
             context.remove(made[size_t(i)]);
         ASSERT_TRUE(context.save().ok());
-        for (const TestRecord* record : context.fetch<TestRecord>().value())
+        StoreFiles::runSql(store.path(), "UPDATE TestRecord SET _pk = 1125899906842624 WHERE _pk = "
+                                         "(SELECT max(_pk) FROM TestRecord)");
+        ModelContext reading(store.container());
+        for (const TestRecord* record : reading.fetch<TestRecord>().value())
             stored.push_back({record->persistentModelID().id, record->integer(TestRecord::Count),
                               record->text(TestRecord::Title)});
         std::sort(stored.begin(), stored.end(), [](const ReadRow& a, const ReadRow& b) { return a.id < b.id; });
@@ -74,7 +79,8 @@ TEST_F(ParallelValueBlocksTest, EveryStoredRowIsHandedOverOnceInIdOrderWithItsVa
     ASSERT_TRUE(read(taken).ok());
     EXPECT_EQ(taken.size(), size_t(4600));
     EXPECT_EQ(taken, stored);
-    EXPECT_GT(nextBlock, 3) << "the rows span several blocks";
+    EXPECT_EQ(taken.back().id, qint64(1) << 50);
+    EXPECT_EQ(nextBlock, 3) << "blocks of 2,048 rows";
 }
 
 TEST_F(ParallelValueBlocksTest, ATakerThatStopsEndsTheReadingWithoutError)
