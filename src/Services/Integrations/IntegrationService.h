@@ -724,13 +724,10 @@ public:
     QCoro::Task<ProviderResult<std::monostate>> setSquareInventoryCount(QString baseURL, QString token,
                                                                         QString variationId, QString locationId,
                                                                         qint64 quantity);
-    // The in-stock counts of the objects at the location, summed per object
-    // (fractions dropped, a count that is no number as 0), read 1,000
-    // objects a request, page by page; an object Square counts nothing for
-    // is absent. Nothing when any request fails.
-    QCoro::Task<ProviderResult<QMap<QString, qint64>>>
-    fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
-    // The same counts as Square keeps them, fractions and all.
+    // The in-stock counts of the objects at the location as Square keeps
+    // them, fractions and all, summed per object (a count that is no number
+    // as 0), read 1,000 objects a request, page by page; an object Square
+    // counts nothing for is absent. Nothing when any request fails.
     QCoro::Task<ProviderResult<QMap<QString, Decimal>>>
     fetchSquareStockCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
     // When a count was taken, in UTC whole seconds; a time more than a day

@@ -6,23 +6,10 @@
 #include "Services/Integrations/Square/SquareStockCount.h"
 #include "Services/NetworkService.h"
 
-#include <limits>
-
 namespace {
 
 // Square refuses a counts request naming more objects.
 constexpr qsizetype kCountedIdsPerRequest = 1000;
-
-// The whole-number part of a count ("2.75" counts 2).
-qint64 wholePart(const Decimal& count)
-{
-    const QString digits = count.toString().section(u'.', 0, 0);
-    bool fits = false;
-    const qint64 whole = digits.toLongLong(&fits);
-    if (fits)
-        return whole;
-    return count.isNegative() ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-}
 
 }
 
@@ -53,21 +40,6 @@ IntegrationService::fetchSquareStockCounts(QString baseURL, QString token, QStri
             cursor = page.value().cursor;
         } while (cursor);
     }
-    co_return counts;
-}
-
-QCoro::Task<ProviderResult<QMap<QString, qint64>>>
-IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds,
-                                               QString locationId)
-{
-    ProviderResult<QMap<QString, Decimal>> read =
-        co_await fetchSquareStockCounts(std::move(baseURL), std::move(token), std::move(catalogObjectIds),
-                                        std::move(locationId));
-    if (!read)
-        co_return read.error();
-    QMap<QString, qint64> counts;
-    for (auto count = read.value().cbegin(); count != read.value().cend(); ++count)
-        counts.insert(count.key(), wholePart(count.value()));
     co_return counts;
 }
 

@@ -119,12 +119,12 @@ TEST_F(SquareInventoryTest, CountsAreReadPageByPageAndSummedPerObject)
     square.setCount(u"VAR-1"_s, u"L2"_s, u"900"_s);
     square.setCount(u"VAR-2"_s, u"L1"_s, u"40"_s, u"SOLD"_s);
 
-    const auto counts = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, ids, u"L1"_s));
+    const auto counts = QCoro::waitFor(service->fetchSquareStockCounts(base, token, ids, u"L1"_s));
     ASSERT_TRUE(counts) << counts.error().description().toStdString();
     EXPECT_EQ(counts.value().size(), 250);
-    EXPECT_EQ(counts.value().value(u"VAR-1"_s), 1) << "only the asked location";
-    EXPECT_EQ(counts.value().value(u"VAR-2"_s), 2) << "only in-stock counts";
-    EXPECT_EQ(counts.value().value(u"VAR-250"_s), 250);
+    EXPECT_EQ(counts.value().value(u"VAR-1"_s), Decimal(1)) << "only the asked location";
+    EXPECT_EQ(counts.value().value(u"VAR-2"_s), Decimal(2)) << "only in-stock counts";
+    EXPECT_EQ(counts.value().value(u"VAR-250"_s), Decimal(250));
 
     const QList<Json> bodies = bodiesTo(kSquareCounts);
     ASSERT_EQ(bodies.size(), 3);
@@ -135,7 +135,7 @@ TEST_F(SquareInventoryTest, CountsAreReadPageByPageAndSummedPerObject)
     EXPECT_EQ(bodies[2]["cursor"], "Cb+200/&==");
     EXPECT_EQ(bodies[2]["catalog_object_ids"], bodies[0]["catalog_object_ids"]);
 
-    const auto none = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, {}, u"L1"_s));
+    const auto none = QCoro::waitFor(service->fetchSquareStockCounts(base, token, {}, u"L1"_s));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none.value().isEmpty());
     EXPECT_EQ(bodiesTo(kSquareCounts).size(), 3);
@@ -150,10 +150,10 @@ TEST_F(SquareInventoryTest, AThousandObjectsARequestEachReadToItsLastPage)
         ids << u"VAR-%1"_s.arg(i);
         square.setCount(ids.last(), u"L1"_s, QString::number(i % 7));
     }
-    const auto counts = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, ids, u"L1"_s));
+    const auto counts = QCoro::waitFor(service->fetchSquareStockCounts(base, token, ids, u"L1"_s));
     ASSERT_TRUE(counts) << counts.error().description().toStdString();
     EXPECT_EQ(counts.value().size(), 2'005);
-    EXPECT_EQ(counts.value().value(u"VAR-2005"_s), 2'005 % 7);
+    EXPECT_EQ(counts.value().value(u"VAR-2005"_s), Decimal(2'005 % 7));
 
     QList<qsizetype> asked;
     for (const Json& body : bodiesTo(kSquareCounts)) {
@@ -168,7 +168,7 @@ TEST_F(SquareInventoryTest, AThousandObjectsARequestEachReadToItsLastPage)
         square.fail(FakeSquare::Endpoint::RetrieveCounts, {SquareFault::Kind::None});
     for (int attempt = 0; attempt <= ProviderRequestPolicy::kMaxRetries; ++attempt)
         square.fail(FakeSquare::Endpoint::RetrieveCounts, {SquareFault::Kind::ServerError});
-    const auto failed = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, ids, u"L1"_s));
+    const auto failed = QCoro::waitFor(service->fetchSquareStockCounts(base, token, ids, u"L1"_s));
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().description(), u"HTTP 500: An internal error occurred."_s);
 }
@@ -185,14 +185,14 @@ TEST_F(SquareInventoryTest, CountTextsAreReadAsSquareWritesThem)
         {"state":"IN_STOCK","quantity":"9"},
         {"catalog_object_id":"E","state":"IN_STOCK"}]})"});
     const auto counts =
-        QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, {u"A"_s, u"B"_s, u"C"_s}, u"L1"_s));
+        QCoro::waitFor(service->fetchSquareStockCounts(base, token, {u"A"_s, u"B"_s, u"C"_s}, u"L1"_s));
     ASSERT_TRUE(counts);
-    EXPECT_EQ(counts.value(), (QMap<QString, qint64>{{u"A"_s, 7}, {u"B"_s, 0}}));
+    EXPECT_EQ(counts.value(), (QMap<QString, Decimal>{{u"A"_s, *Decimal::fromString(u"7.75"_s)}, {u"B"_s, Decimal()}}));
 
     square.answer(u"POST"_s, kSquareCounts, {200, "{}"});
-    EXPECT_TRUE(QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, {u"A"_s}, u"L1"_s)).value().isEmpty());
+    EXPECT_TRUE(QCoro::waitFor(service->fetchSquareStockCounts(base, token, {u"A"_s}, u"L1"_s)).value().isEmpty());
     square.answer(u"POST"_s, kSquareCounts, {200, R"({"counts":{"catalog_object_id":"A"}})"});
-    EXPECT_FALSE(QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, {u"A"_s}, u"L1"_s)));
+    EXPECT_FALSE(QCoro::waitFor(service->fetchSquareStockCounts(base, token, {u"A"_s}, u"L1"_s)));
 }
 
 TEST_F(SquareInventoryTest, AThrottledOrLostRequestIsRepeatedAndSquareAppliesItOnce)
@@ -224,7 +224,7 @@ TEST_F(SquareInventoryTest, AThrottledOrLostRequestIsRepeatedAndSquareAppliesItO
 
     for (int i = 0; i < 4; ++i)
         square.fail(FakeSquare::Endpoint::RetrieveCounts, {SquareFault::Kind::ServerError});
-    const auto counts = QCoro::waitFor(service->fetchSquareInventoryCounts(base, token, {u"VAR-1"_s}, u"L1"_s));
+    const auto counts = QCoro::waitFor(service->fetchSquareStockCounts(base, token, {u"VAR-1"_s}, u"L1"_s));
     ASSERT_FALSE(counts);
     EXPECT_TRUE(counts.error().description().startsWith(u"HTTP 500: "_s));
     EXPECT_EQ(requestsTo(kSquareCounts).size(), 4) << "three retries after the first attempt";
