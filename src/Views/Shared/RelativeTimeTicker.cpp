@@ -11,7 +11,19 @@ RelativeTimeTicker& RelativeTimeTicker::shared()
 RelativeTimeTicker::RelativeTimeTicker()
 {
     m_timer.setInterval(kDefaultInterval);
-    connect(&m_timer, &QTimer::timeout, this, &RelativeTimeTicker::tick);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        // The last listener gone, the beat stops until the next comes.
+        if (!isSignalConnected(QMetaMethod::fromSignal(&RelativeTimeTicker::tick))) {
+            m_timer.stop();
+            return;
+        }
+        Q_EMIT tick();
+    });
+}
+
+bool RelativeTimeTicker::isBeating() const
+{
+    return m_timer.isActive();
 }
 
 void RelativeTimeTicker::setInterval(std::chrono::milliseconds interval)

@@ -18,6 +18,8 @@ public:
 
     // Tests shorten it; the next beat comes one new interval from now.
     void setInterval(std::chrono::milliseconds interval);
+    // Whether it beats: while anything listens, and at most one interval after.
+    bool isBeating() const;
 
 Q_SIGNALS:
     void tick();

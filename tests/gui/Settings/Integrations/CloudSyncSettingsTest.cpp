@@ -282,6 +282,8 @@ TEST_F(CloudSyncSettingsTest, TheLastSyncLineMovesOnWhileThePageIsLeftOpen)
     clock.advance(61 * 1000);
     EXPECT_TRUE(waitUntil([&] { return page->activity()->lastSyncLine()->text() != before; }));
     EXPECT_EQ(page->activity()->lastSyncLine()->text(), u"Last sync: 1 minute ago"_s) << before.toStdString();
+    page.reset();
+    EXPECT_TRUE(waitUntil([] { return !RelativeTimeTicker::shared().isBeating(); })) << "nothing listens any more";
     RelativeTimeTicker::shared().setInterval(RelativeTimeTicker::kDefaultInterval);
 }
 
