@@ -11,15 +11,16 @@ class EntityDescriptor;
 class ModelContainer;
 
 // The stored values of every record of one type, read on several threads
-// at once, each through a read-only connection of its own, a block of ids
+// at once, each through a read-only connection of its own, a block of rows
 // at a time, and handed over block after block in id order on the calling
 // thread. Only blocks a few ahead of the one handed over are read, so the
 // memory held does not grow with the type. What it reads is the store's
 // file: changes not yet saved are not among them.
 namespace ParallelValueBlocks {
 
-// Runs on a reading thread with the rows of `block` (empty where no id of
-// the block is stored); keeps what it makes of them for take().
+// Runs on a reading thread with the rows of `block`, a few thousand in id
+// order (none for a type without records); keeps what it makes of them
+// for take().
 using Convert = std::function<void(ValueRows&& rows, qsizetype block)>;
 // Runs on the calling thread, block after block, once that block's
 // Convert has returned; false stops the reading.
