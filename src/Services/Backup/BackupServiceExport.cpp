@@ -52,10 +52,11 @@ Error exportFileNotWritten(const QString& path, const QString& reason)
 
 // The final name never holds part of a file, and the file, which holds
 // customers' details, signatures and the logo, is the owner's alone before
-// it takes that name. The store is read on the main thread without a
-// pause, so nothing writes between two of its reads and the file shows one
-// state of the store; each part of it is written as soon as it is read and
-// let go of, while a thread of the writer's hands the text to the disk.
+// it takes that name. The store is read while the main thread waits on
+// the reading, without a pause, so nothing writes between two of its reads
+// and the file shows one state of the store, even where helper threads
+// read the largest types; each part of it is written as soon as it is read
+// and let go of, while a thread of the writer's hands the text to the disk.
 Result<void> writeExportFile(BackupScope scope, ModelContainer& container, const QString& path,
                              const BackupProgress& progress)
 {
