@@ -165,7 +165,7 @@ bool available(const ModelContainer& container)
     return !container.configuration().inMemory && !container.isReadOnly();
 }
 
-Result<void> read(const ModelContainer& container, const EntityDescriptor& entity, const QList<int>& fields,
+Result<void> read(ModelContainer& container, const EntityDescriptor& entity, const QList<int>& fields,
                   const Convert& convert, const Take& take)
 {
     auto bounds = openReading(container);
@@ -191,9 +191,16 @@ Result<void> read(const ModelContainer& container, const EntityDescriptor& entit
     blocks.stop();
     for (std::thread& reader : readers)
         reader.join();
-    if (std::optional<Error> failed = blocks.error())
-        return *failed;
-    return {};
+    std::optional<Error> failed = blocks.error();
+    if (!failed)
+        return {};
+    // Damage a reading found is the store's: writes stop, as when its own
+    // connection finds it.
+    const bool damaged = bounds.value()->isDamaged()
+        || std::any_of(connections.cbegin(), connections.cend(), [](const auto& c) { return c->isDamaged(); });
+    if (damaged)
+        container.connection().markDamaged(*failed);
+    return *failed;
 }
 
 }

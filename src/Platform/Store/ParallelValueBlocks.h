@@ -35,7 +35,8 @@ constexpr qsizetype kBlocksInFlight = 8;
 bool available(const ModelContainer& container);
 
 // Fails with the first reading's error; stopped by Take, it succeeds.
-Result<void> read(const ModelContainer& container, const EntityDescriptor& entity, const QList<int>& fields,
+// Damage found in the file is the container's, whose writes then stop.
+Result<void> read(ModelContainer& container, const EntityDescriptor& entity, const QList<int>& fields,
                   const Convert& convert, const Take& take);
 
 }

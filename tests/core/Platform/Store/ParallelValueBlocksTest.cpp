@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <array>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -90,6 +94,27 @@ TEST_F(ParallelValueBlocksTest, ATakerThatStopsEndsTheReadingWithoutError)
     EXPECT_EQ(nextBlock, 1);
     ASSERT_FALSE(taken.empty());
     EXPECT_EQ(taken.back(), stored[taken.size() - 1]);
+}
+
+// As a failing disk leaves a store while it is open: what the helper
+// connections find stops the store's writes as its own connection would.
+TEST_F(ParallelValueBlocksTest, DamageAReadingFindsStopsTheStoresWrites)
+{
+    StoreFiles::runSql(store.path(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        const int pageSize = StoreFiles::readStrings(store.path(), u"PRAGMA page_size"_s, 0).value(0).toInt();
+        QFile file(store.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        // Every page but the first, which names the tables.
+        QByteArray noise(file.size() - pageSize, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        ASSERT_TRUE(file.seek(pageSize));
+        ASSERT_EQ(file.write(noise), noise.size());
+    }
+    std::vector<ReadRow> taken;
+    EXPECT_FALSE(read(taken).ok());
+    EXPECT_TRUE(store.container().damage().has_value());
 }
 
 TEST(ParallelValueBlocks, AStoreHeldOnlyInMemoryIsNotReadThisWay)
