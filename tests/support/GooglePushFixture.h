@@ -56,13 +56,8 @@ public:
         return QCoro::waitFor(service->sync(QStringLiteral("google"), direction, std::move(progress)));
     }
 
-    // Reopens the store file: what it holds is read afresh, and records
-    // taken before are gone.
-    void reread()
-    {
-        db.reopen();
-        service->setModelContainer(&db.container());
-    }
+    void reread() { IntegrationServiceFixture::reread(db); }
+    // The item as the context holds it, without reading the file again.
     QBInventoryItem* named(const QString& name)
     {
         const auto items = db.context().fetch(
@@ -70,11 +65,7 @@ public:
         return items && !items.value().isEmpty() ? items.value().constFirst() : nullptr;
     }
     // The item as the store file holds it, read afresh.
-    QBInventoryItem* stored(const QString& name)
-    {
-        reread();
-        return named(name);
-    }
+    QBInventoryItem* stored(const QString& name) { return storedItem(db, name); }
 
     // The inventory tab as the fake holds it, header row included.
     QList<QStringList> tab(const QString& title = QStringLiteral("Inventory")) const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Models/QBInventoryItem.h"
 #include "Platform/FixedClock.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/IntegrationService.h"
 
 #include "DeviceKeychain.h"
+#include "TempStore.h"
 
 #include <QCoroTask>
 
@@ -25,6 +27,23 @@ public:
         service = std::make_unique<IntegrationService>(
             shortNetwork, keychain, session, std::move(endpoints),
             [this](std::chrono::milliseconds wait) { return recordWait(this, wait); });
+    }
+
+    // Reopens the store file and hands it to the service: what it holds is
+    // read afresh, and records taken before are gone.
+    void reread(TempStore& db)
+    {
+        db.reopen();
+        service->setModelContainer(&db.container());
+    }
+
+    // The item of this name as the store file holds it, read afresh; null when none.
+    QBInventoryItem* storedItem(TempStore& db, const QString& name)
+    {
+        reread(db);
+        const auto items = db.context().fetch(
+            FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::Name, name)}));
+        return items && !items.value().isEmpty() ? items.value().constFirst() : nullptr;
     }
 
     static QCoro::Task<> recordWait(IntegrationServiceFixture* fixture, std::chrono::milliseconds wait)

@@ -96,11 +96,7 @@ public:
     // The items as the store file holds them, by name, read afresh.
     QBInventoryItem* stored(const QString& name)
     {
-        db.reopen();
-        service->setModelContainer(&db.container());
-        const auto items = db.context().fetch(FetchDescriptor<QBInventoryItem>::where(
-            {FieldCondition::equal(QBInventoryItem::Name, name)}));
-        return items && !items.value().isEmpty() ? items.value().constFirst() : nullptr;
+        return storedItem(db, name);
     }
 
     TempStore db;

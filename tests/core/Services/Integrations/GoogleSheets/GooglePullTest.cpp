@@ -37,8 +37,7 @@ protected:
     // The item as stored, by its SKU and liveness.
     QBInventoryItem* storedBySku(const QString& sku, bool deleted = false)
     {
-        db.reopen();
-        service->setModelContainer(&db.container());
+        reread();
         const auto items = db.context().fetch(
             FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::Sku, sku)}));
         for (QBInventoryItem* found : items.value()) {

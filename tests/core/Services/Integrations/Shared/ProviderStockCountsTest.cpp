@@ -92,11 +92,7 @@ protected:
 
     QBInventoryItem* stored(const QString& name)
     {
-        db.reopen();
-        service->setModelContainer(&db.container());
-        const auto items = db.context().fetch(
-            FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::Name, name)}));
-        return items && !items.value().isEmpty() ? items.value().constFirst() : nullptr;
+        return storedItem(db, name);
     }
 
     // Stock moved here by hand, as the item form saves it.

@@ -68,8 +68,7 @@ protected:
 
     QList<QBInventoryItem*> storedItems()
     {
-        db.reopen();
-        service->setModelContainer(&db.container());
+        reread(db);
         return db.context().fetch<QBInventoryItem>().value();
     }
 };

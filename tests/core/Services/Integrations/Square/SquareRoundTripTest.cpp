@@ -26,11 +26,7 @@ protected:
         return items && !items.value().isEmpty() ? items.value().constFirst() : nullptr;
     }
 
-    void reread()
-    {
-        db.reopen();
-        service->setModelContainer(&db.container());
-    }
+    void reread() { IntegrationServiceFixture::reread(db); }
 
     void failCountReads()
     {
