@@ -153,6 +153,23 @@ int readerCount()
     return std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders);
 }
 
+// One reader a block, up to readerCount(): a type of a few records, read
+// at every backup, opens one connection, not a reader's worth.
+Result<int> readersFor(SqliteConnection& connection, const EntityDescriptor& entity)
+{
+    RowStatements statements(connection);
+    int readers = 1;
+    while (readers < readerCount()) {
+        const auto beyond = statements.idAfterRows(entity, 0, qint64(readers) * kBlockRows + 1);
+        if (!beyond)
+            return beyond.error();
+        if (!beyond.value())
+            break;
+        ++readers;
+    }
+    return readers;
+}
+
 Result<std::unique_ptr<SqliteConnection>> openReading(const ModelContainer& container)
 {
     return SqliteConnection::open(container.configuration().path, {false, true, false});
@@ -172,7 +189,19 @@ Result<void> read(ModelContainer& container, const EntityDescriptor& entity, con
     if (!bounds)
         return bounds.error();
     std::vector<std::unique_ptr<SqliteConnection>> connections;
-    for (int reader = 0; reader < readerCount(); ++reader) {
+    // Damage a reading found is the store's: writes stop, as when its own
+    // connection finds it.
+    const auto failure = [&](const Error& error) -> Result<void> {
+        const bool damaged = bounds.value()->isDamaged()
+            || std::any_of(connections.cbegin(), connections.cend(), [](const auto& c) { return c->isDamaged(); });
+        if (damaged)
+            container.connection().markDamaged(error);
+        return error;
+    };
+    const Result<int> wanted = readersFor(*bounds.value(), entity);
+    if (!wanted)
+        return failure(wanted.error());
+    for (int reader = 0; reader < wanted.value(); ++reader) {
         auto opened = openReading(container);
         if (!opened)
             return opened.error();
@@ -191,16 +220,9 @@ Result<void> read(ModelContainer& container, const EntityDescriptor& entity, con
     blocks.stop();
     for (std::thread& reader : readers)
         reader.join();
-    std::optional<Error> failed = blocks.error();
-    if (!failed)
-        return {};
-    // Damage a reading found is the store's: writes stop, as when its own
-    // connection finds it.
-    const bool damaged = bounds.value()->isDamaged()
-        || std::any_of(connections.cbegin(), connections.cend(), [](const auto& c) { return c->isDamaged(); });
-    if (damaged)
-        container.connection().markDamaged(*failed);
-    return *failed;
+    if (const std::optional<Error> failed = blocks.error())
+        return failure(*failed);
+    return {};
 }
 
 }
